@@ -1,0 +1,72 @@
+#include "queue.hpp"
+
+#include <cstdlib>
+
+namespace dispatch {
+namespace {
+
+// Static initialisation runs on the thread that later enters `main`.
+const std::thread::id kMainThreadId = std::this_thread::get_id();
+
+}  // namespace
+
+Queue::Queue(Private, std::string label, bool ownThread)
+    : label_(std::move(label)), work_(asio::make_work_guard(context_)) {
+  if (ownThread) {
+    thread_ = std::thread([this] { context_.run(); });
+    runner_ = thread_.get_id();
+  } else {
+    runner_ = kMainThreadId;
+  }
+}
+
+Queue::~Queue() {
+  work_.reset();
+  context_.stop();
+  if (thread_.joinable()) {
+    if (thread_.get_id() == std::this_thread::get_id()) {
+      thread_.detach();
+    } else {
+      thread_.join();
+    }
+  }
+}
+
+std::shared_ptr<Queue> Queue::createSerial(std::string label) {
+  return std::make_shared<Queue>(Private{}, std::move(label), true);
+}
+
+Queue& Queue::main() {
+  // Never destroyed: blocks may still be queued while the process exits.
+  static Queue* const mainQueue = new Queue(Private{}, "com.apple.main-thread", false);
+  return *mainQueue;
+}
+
+void Queue::async(std::function<void()> block) {
+  asio::post(context_, std::move(block));
+}
+
+bool Queue::isCurrent() const { return std::this_thread::get_id() == runner_; }
+
+void runMain() {
+  Queue& queue = Queue::main();
+  for (;;) {
+    queue.context_.run();
+    queue.context_.restart();
+  }
+}
+
+std::size_t drainMainQueue() {
+  Queue& queue = Queue::main();
+  std::size_t total = 0;
+  for (;;) {
+    const std::size_t ran = queue.context_.poll();
+    queue.context_.restart();
+    if (ran == 0) return total;
+    total += ran;
+  }
+}
+
+bool isMainThread() { return std::this_thread::get_id() == kMainThreadId; }
+
+}  // namespace dispatch

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <asio/io_context.hpp>
+#include <asio/executor_work_guard.hpp>
+#include <asio/post.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace dispatch {
+
+[[noreturn]] void runMain();
+std::size_t drainMainQueue();
+
+// A serial work queue: blocks submitted to it run one at a time, in order.
+// A queue made by `createSerial` owns one thread that runs its blocks; the
+// main queue runs its blocks on the main thread inside `runMain`.
+class Queue {
+ public:
+  static std::shared_ptr<Queue> createSerial(std::string label);
+
+  // The process's main queue. It lives as long as the process.
+  static Queue& main();
+
+  ~Queue();
+  Queue(const Queue&) = delete;
+  Queue& operator=(const Queue&) = delete;
+
+  // Submits a block and returns at once.
+  void async(std::function<void()> block);
+
+  const std::string& label() const { return label_; }
+
+  // True when the caller runs on this queue.
+  bool isCurrent() const;
+
+  // The event loop behind the queue; sources attach their waits to it.
+  asio::io_context& context() { return context_; }
+
+ private:
+  struct Private {};
+
+ public:
+  Queue(Private, std::string label, bool ownThread);
+
+ private:
+  friend void runMain();
+  friend std::size_t drainMainQueue();
+
+  std::string label_;
+  asio::io_context context_{1};
+  asio::executor_work_guard<asio::io_context::executor_type> work_;
+  std::thread thread_;
+  std::thread::id runner_;
+};
+
+// Runs the main queue on the calling thread; does not return.
+[[noreturn]] void runMain();
+
+// Runs the blocks the main queue holds now (and those they submit), then
+// returns how many ran. For callers that drive the main queue step by step.
+std::size_t drainMainQueue();
+
+// True on the process's main thread (the one that ran static initialisation
+// and `main`).
+bool isMainThread();
+
+}  // namespace dispatch

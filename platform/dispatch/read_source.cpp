@@ -1,0 +1,56 @@
+#include "read_source.hpp"
+
+#include <fcntl.h>
+
+namespace dispatch {
+
+ReadSource::ReadSource(Private, std::shared_ptr<Queue> queue)
+    : queue_(std::move(queue)), descriptor_(queue_->context()) {}
+
+ReadSource::~ReadSource() {
+  asio::error_code ignored;
+  descriptor_.cancel(ignored);
+  descriptor_.release();
+}
+
+std::shared_ptr<ReadSource> ReadSource::create(int fd, std::shared_ptr<Queue> queue) {
+  if (fd < 0 || !queue || ::fcntl(fd, F_GETFD) == -1) return nullptr;
+  auto source = std::make_shared<ReadSource>(Private{}, std::move(queue));
+  asio::error_code error;
+  source->descriptor_.assign(fd, error);
+  if (error) {
+    source->descriptor_.release();
+    return nullptr;
+  }
+  return source;
+}
+
+void ReadSource::setEventHandler(std::function<void()> handler) {
+  queue_->async([self = shared_from_this(), handler = std::move(handler)]() mutable {
+    self->handler_ = std::move(handler);
+  });
+}
+
+void ReadSource::resume() {
+  queue_->async([self = shared_from_this()] { self->arm(); });
+}
+
+void ReadSource::cancel() {
+  queue_->async([self = shared_from_this()] {
+    self->cancelled_ = true;
+    asio::error_code ignored;
+    self->descriptor_.cancel(ignored);
+  });
+}
+
+void ReadSource::arm() {
+  if (cancelled_) return;
+  descriptor_.async_wait(asio::posix::stream_descriptor::wait_read,
+                         [self = shared_from_this()](const asio::error_code& error) {
+                           if (error || self->cancelled_) return;
+                           if (self->handler_) self->handler_();
+                           self->arm();
+                         });
+}
+
+}  // namespace dispatch
