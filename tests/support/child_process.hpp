@@ -1,0 +1,74 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_support {
+
+// A program started by a test as a real child process, with its standard
+// input, output and error on pipes the test holds.
+class ChildProcess {
+ public:
+  struct Options {
+    // Variables added to (or replacing those of) the test's environment.
+    std::vector<std::pair<std::string, std::string>> environment;
+    // Variables removed from the environment the child gets.
+    std::vector<std::string> unset;
+    // Start the child with an empty environment (before `environment`).
+    bool clearEnvironment = false;
+  };
+
+  // Starts `path` with `argv` as its whole argument vector (argv[0]
+  // included). Throws std::runtime_error when the program cannot start.
+  static ChildProcess start(const std::string& path, std::vector<std::string> argv, const Options& options);
+  static ChildProcess start(const std::string& path, std::vector<std::string> argv) {
+    return start(path, std::move(argv), Options{});
+  }
+
+  ChildProcess(ChildProcess&& other) noexcept;
+  ChildProcess& operator=(ChildProcess&&) = delete;
+  ChildProcess(const ChildProcess&) = delete;
+  ~ChildProcess();  // kills and reaps a child that is still running
+
+  pid_t pid() const { return pid_; }
+
+  // Writes to the child's standard input.
+  void writeStdin(const std::string& bytes);
+  void closeStdin();
+
+  // The next line of standard output (without its "\n"), waiting at most
+  // `timeout`; empty when none came in time or the output ended.
+  std::optional<std::string> readStdoutLine(std::chrono::milliseconds timeout);
+
+  // Waits at most `timeout` for the child to end, reading its output
+  // meanwhile. The exit status, or 128 + the signal that ended it; empty
+  // when it is still running.
+  std::optional<int> wait(std::chrono::milliseconds timeout);
+
+  void signal(int signalNumber) const;
+
+  // All output read so far (complete once `wait` has seen the end).
+  const std::string& stdoutText() const { return out_; }
+  const std::string& stderrText() const { return err_; }
+
+ private:
+  ChildProcess() = default;
+  // Reads what the pipes hold, waiting at most `timeout` for something.
+  void pump(std::chrono::milliseconds timeout);
+
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int outFd_ = -1;
+  int errFd_ = -1;
+  std::string out_;
+  std::string err_;
+  std::size_t outConsumed_ = 0;
+  std::optional<int> status_;
+};
+
+}  // namespace test_support
