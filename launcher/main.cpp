@@ -21,15 +21,6 @@ namespace {
 // bundles.
 constexpr char kBrowserExecutable[] = "Tovanu Login.app/Contents/MacOS/Tovanu Login";
 
-// Gives back the argument copies of a start that did not happen. Nothing
-// else would need them, but leaving them would make every failed start look
-// like a leak to the memory checkers.
-void releaseArguments(char** arguments, std::size_t slots) {
-  if (arguments == nullptr) return;
-  for (std::size_t i = 0; i < slots; ++i) std::free(arguments[i]);
-  std::free(arguments);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -84,7 +75,13 @@ int main(int argc, char* argv[]) {
         std::perror("execv failed");
         status = error != 0 ? error : 1;
       }
-      releaseArguments(arguments, slots);
+      // Give back the copies of a start that did not happen. Nothing else
+      // would need them, but left behind they would make every failed start
+      // look like a leak to the memory checkers.
+      if (arguments != nullptr) {
+        for (std::size_t i = 0; i < slots; ++i) std::free(arguments[i]);
+        std::free(arguments);
+      }
     }
   }
   return status;
