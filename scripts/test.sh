@@ -27,7 +27,8 @@ run_tests plain
 configure_and_build asan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=address,undefined -DTOVANU_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests asan
 
-configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=thread -DTOVANU_BUILD_BENCH=OFF
+# GCC cannot instrument the fences Asio uses; clang can.
+CC=clang CXX=clang++ configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=thread -DTOVANU_BUILD_BENCH=OFF
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests tsan
 
 CC=clang CXX=clang++ targets=command_line_fuzzer configure_and_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
