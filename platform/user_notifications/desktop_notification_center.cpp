@@ -101,8 +101,33 @@ class DesktopNotificationCenter::Service {
 
   void setCategories(std::vector<NotificationCategory> categories) { categories_ = std::move(categories); }
 
-  // On the service thread.
-  std::optional<Error> show(NotificationRequest request) {
+  // On the service thread: shows `request` and calls `done` with the
+  // outcome.
+  void show(NotificationRequest request, std::function<void(std::optional<Error>)> done) {
+    if (libnotifyConnected_) {
+      done(showNow(std::move(request), categories_));
+      return;
+    }
+    // When libnotify first connects it asks the server for its information
+    // and waits for the answer, holding up this thread. Ask first without
+    // waiting, so that a server that does not answer holds up nothing.
+    askServer([this, request = std::move(request), categories = categories_, done = std::move(done)](
+                  bool answered, const GError* error) mutable {
+      if (!answered) {
+        done(errorFrom(error));
+        return;
+      }
+      done(showNow(std::move(request), categories));
+    });
+  }
+
+ private:
+  struct Shown {
+    NotifyNotification* notification;
+    NotificationRequest request;
+  };
+
+  std::optional<Error> showNow(NotificationRequest request, const std::vector<NotificationCategory>& categories) {
     GError* error = nullptr;
     if (sessionBus(&error) == nullptr) {
       const Error failure = errorFrom(error);
@@ -135,7 +160,7 @@ class DesktopNotificationCenter::Service {
       notify_notification_set_hint_string(notification, "sound-name", name.c_str());
     }
     notify_notification_add_action(notification, kDefaultActionKey, kDefaultActionLabel, &Service::onAction, this, nullptr);
-    for (const auto& category : categories_) {
+    for (const auto& category : categories) {
       if (category.identifier != content.categoryIdentifier) continue;
       for (const auto& action : category.actions) {
         notify_notification_add_action(notification, action.identifier.c_str(), action.title.c_str(),
@@ -157,14 +182,9 @@ class DesktopNotificationCenter::Service {
       std::string identifier = request.identifier;
       shown_.emplace(std::move(identifier), Shown{notification, std::move(request)});
     }
+    libnotifyConnected_ = true;
     return std::nullopt;
   }
-
- private:
-  struct Shown {
-    NotifyNotification* notification;
-    NotificationRequest request;
-  };
 
   void run() {
     g_main_context_push_thread_default(context_);
@@ -267,6 +287,7 @@ class DesktopNotificationCenter::Service {
 
   // Touched on the service thread only.
   GDBusConnection* bus_ = nullptr;
+  bool libnotifyConnected_ = false;
   std::vector<NotificationCategory> categories_;
   std::map<std::string, Shown> shown_;
 };
@@ -316,8 +337,9 @@ void DesktopNotificationCenter::addNotificationRequest(NotificationRequest reque
                                                        std::function<void(std::optional<Error>)> completionHandler) {
   service_->post([service = service_.get(), request = std::move(request),
                   completionHandler = std::move(completionHandler)]() mutable {
-    auto error = service->show(std::move(request));
-    if (completionHandler) completionHandler(std::move(error));
+    service->show(std::move(request), [completionHandler = std::move(completionHandler)](std::optional<Error> error) {
+      if (completionHandler) completionHandler(std::move(error));
+    });
   });
 }
 

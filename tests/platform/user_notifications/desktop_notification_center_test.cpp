@@ -209,7 +209,6 @@ TEST_P(DesktopCenterAuthorization, SettingsRequestAndPostFollowWhatAnswers) {
   EXPECT_EQ(answer->second, !param.granted) << "an error comes exactly with a refusal";
   EXPECT_NE(authorization.thread(), std::this_thread::get_id());
 
-  if (param.bus == Bus::ServerWithholds) return;  // posting would wait for libnotify's own question
   const auto error = post(center, emailRequest("n-1", "Title", "", "Body"));
   ASSERT_TRUE(error.has_value()) << "no completion";
   EXPECT_EQ(error->has_value(), !param.granted);
@@ -379,7 +378,7 @@ class DesktopCenterWithSilentServer : public DesktopCenterWithServer {
 };
 
 TEST_F(DesktopCenterWithSilentServer, PostsGoOnWhileSettingsWaitForTheServer) {
-  show(emailRequest("n-1", "T", "", "B"));  // libnotify has asked its own questions
+  show(emailRequest("n-1", "T", "", "B"));
   ASSERT_TRUE(server_->withholdServerInformation(true));
 
   Answer<AuthorizationStatus> settings;
