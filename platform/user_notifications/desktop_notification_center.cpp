@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 #include <libnotify/notify.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <map>
@@ -95,7 +96,9 @@ class DesktopNotificationCenter::Service {
     auto* pending = new std::function<void(bool, const GError*)>(std::move(answered));
     g_dbus_connection_call(bus, kServiceName, kServicePath, kServiceInterface, "GetServerInformation", nullptr,
                            G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE,
-                           static_cast<gint>(options_.serverAnswerTimeout.count()), nullptr,
+                           static_cast<gint>(std::min<std::chrono::milliseconds::rep>(
+                               options_.serverAnswerTimeout.count(), G_MAXINT)),
+                           nullptr,
                            &Service::onServerInformation, pending);
   }
 
@@ -104,20 +107,28 @@ class DesktopNotificationCenter::Service {
   // On the service thread: shows `request` and calls `done` with the
   // outcome.
   void show(NotificationRequest request, std::function<void(std::optional<Error>)> done) {
-    if (libnotifyConnected_) {
+    if (libnotifyConnected_ && waiting_.empty()) {
       done(showNow(std::move(request), categories_));
       return;
     }
     // When libnotify first connects it asks the server for its information
     // and waits for the answer, holding up this thread. Ask first without
-    // waiting, so that a server that does not answer holds up nothing.
-    askServer([this, request = std::move(request), categories = categories_, done = std::move(done)](
-                  bool answered, const GError* error) mutable {
-      if (!answered) {
-        done(errorFrom(error));
-        return;
+    // waiting, so that a server that does not answer holds up nothing;
+    // requests made meanwhile wait in order behind the question.
+    waiting_.push_back(Waiting{std::move(request), categories_, std::move(done)});
+    if (asking_) return;
+    asking_ = true;
+    askServer([this](bool answered, const GError* error) {
+      asking_ = false;
+      std::deque<Waiting> waiting;
+      waiting.swap(waiting_);
+      for (auto& entry : waiting) {
+        if (answered) {
+          entry.done(showNow(std::move(entry.request), entry.categories));
+        } else {
+          entry.done(errorFrom(error));
+        }
       }
-      done(showNow(std::move(request), categories));
     });
   }
 
@@ -125,6 +136,11 @@ class DesktopNotificationCenter::Service {
   struct Shown {
     NotifyNotification* notification;
     NotificationRequest request;
+  };
+  struct Waiting {
+    NotificationRequest request;
+    std::vector<NotificationCategory> categories;  // as registered when it was made
+    std::function<void(std::optional<Error>)> done;
   };
 
   std::optional<Error> showNow(NotificationRequest request, const std::vector<NotificationCategory>& categories) {
@@ -288,6 +304,8 @@ class DesktopNotificationCenter::Service {
   // Touched on the service thread only.
   GDBusConnection* bus_ = nullptr;
   bool libnotifyConnected_ = false;
+  bool asking_ = false;
+  std::deque<Waiting> waiting_;
   std::vector<NotificationCategory> categories_;
   std::map<std::string, Shown> shown_;
 };

@@ -10,6 +10,7 @@
 //   {"event":"get_capabilities"}                     each GetCapabilities call
 //   {"event":"get_server_information","answered":b} each GetServerInformation
 //   {"event":"close_notification","id":..}           each CloseNotification
+//                                                    (then NotificationClosed(id, 3))
 //   {"event":"action_invoked","id":..,"action":..}   after emitting it
 //   {"event":"notification_closed","id":..,"reason":..} after emitting it
 //   {"event":"withhold_server_information","withhold":b} after the change
@@ -145,6 +146,8 @@ void handleNotify(Server& server, GVariant* parameters, GDBusMethodInvocation* i
   report(line);
 }
 
+void emitSignal(Server& server, const char* name, GVariant* parameters);
+
 void handleMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
                       GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
   auto& server = *static_cast<Server*>(data);
@@ -170,6 +173,8 @@ void handleMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*
     g_variant_get(parameters, "(u)", &id);
     g_dbus_method_invocation_return_value(invocation, nullptr);
     report({{"event", "close_notification"}, {"id", id}});
+    // As a real server does: closed by a call to CloseNotification.
+    emitSignal(server, "NotificationClosed", g_variant_new("(uu)", id, 3u));
   } else {
     g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.UnknownMethod", method);
   }
