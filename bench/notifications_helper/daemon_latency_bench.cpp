@@ -64,10 +64,13 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     if (::write(fifo, command.data(), command.size()) != static_cast<ssize_t>(command.size())) return 1;
     if (!daemon.readStdoutLine(std::chrono::seconds(10))) {
-      std::fprintf(stderr, "no response\n");
+      std::fprintf(stderr, "no response to command %d\n%s", i, daemon.stderrText().c_str());
       return 1;
     }
     const auto took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    // The server reports every question it answers; keep its output pipe
+    // from filling up.
+    if (i % 32 == 0) server.nextEvent("none", std::chrono::milliseconds(5));
     if (i >= 100) micros.push_back(took);  // the first hundred warm up
   }
   ::write(fifo, "{\"command\":\"SHUTDOWN\"}\n", 23);
