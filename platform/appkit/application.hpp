@@ -67,7 +67,7 @@ class NSApplication {
   template <class T>
   bool isKindOfClass() {
     log_->record(receiverName(), "isKindOfClass:", T::kClassName);
-    return dynamic_cast<T*>(this) != nullptr;
+    return isInstanceOf(dynamic_cast<T*>(this));
   }
 
   // Launch: the delegate's will-finish and did-finish launching, in order.
@@ -89,6 +89,8 @@ class NSApplication {
   const std::shared_ptr<MessageLog>& messageLog() const { return log_; }
 
  protected:
+  static bool isInstanceOf(const void* cast) { return cast != nullptr; }
+
   // The name the application's messages carry in the log.
   static const char* receiverName() { return "NSApp"; }
   MessageLog& log() { return *log_; }

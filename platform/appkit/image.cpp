@@ -1,9 +1,9 @@
 #include "image.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 namespace appkit {
 namespace {
@@ -18,17 +18,28 @@ bool isIconImage(const std::vector<std::byte>& data) {
   return length == data.size();
 }
 
+// The whole file, or nothing when it cannot be opened or read to its end
+// (a folder opens but does not read).
+std::optional<std::vector<std::byte>> readFile(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return std::nullopt;
+  std::vector<std::byte> data;
+  std::byte chunk[16384];
+  for (;;) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+    data.insert(data.end(), chunk, chunk + got);
+    if (got < sizeof chunk) break;
+  }
+  if (std::ferror(file.get())) return std::nullopt;
+  return data;
+}
+
 }  // namespace
 
 std::optional<NSImage> NSImage::initWithContentsOfFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  std::vector<std::byte> data(bytes.size());
-  if (!bytes.empty()) std::memcpy(data.data(), bytes.data(), bytes.size());
-  if (!isIconImage(data)) return std::nullopt;
-  return NSImage(path, std::move(data));
+  std::optional<std::vector<std::byte>> data = readFile(path);
+  if (!data || !isIconImage(*data)) return std::nullopt;
+  return NSImage(path, std::move(*data));
 }
 
 }  // namespace appkit
