@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ struct LastWindowCase {
   bool delegateSaysTerminate;
   bool terminates;
 };
+
+void PrintTo(const LastWindowCase& c, std::ostream* os) { *os << c.name; }
 
 class LastWindowTest : public ::testing::TestWithParam<LastWindowCase> {};
 

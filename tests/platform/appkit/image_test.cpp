@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -31,6 +32,8 @@ struct ImageCase {
   std::string contents;
   bool loads;
 };
+
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageLoadTest : public ::testing::TestWithParam<ImageCase> {
  protected:

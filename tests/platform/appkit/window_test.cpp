@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct ButtonCase {
   appkit::NSWindowStyleMask style;
   bool hasButtons;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class StandardButtonTest : public ::testing::TestWithParam<ButtonCase> {};
 
@@ -52,6 +55,8 @@ struct FrameCase {
   appkit::NSWindowStyleMask style;
   appkit::NSRect frame;
 };
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 class FrameTest : public ::testing::TestWithParam<FrameCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct PendingCase {
   bool pending;
 };
 
+void PrintTo(const PendingCase& c, std::ostream* os) { *os << c.name; }
+
 class EnrollmentPendingTest : public AppControllerTest, public ::testing::WithParamInterface<PendingCase> {};
 
 TEST_P(EnrollmentPendingTest, DidFinishLaunchingReturnsAtOnceWhilePending) {
@@ -87,6 +90,8 @@ struct ResultCase {
   Watcher::EnrollmentResult result;
   bool goesOn;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class EnrollmentResultTest : public AppControllerTest, public ::testing::WithParamInterface<ResultCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,8 @@ struct PlatformParamsCase {
   chromium::NativeWidgetMacNSWindowClass windowClass;
   appkit::NSWindowStyleMask style;
 };
+
+void PrintTo(const PlatformParamsCase& c, std::ostream* os) { *os << c.name; }
 
 class PlatformWindowParamsTest : public ::testing::TestWithParam<PlatformParamsCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,8 @@ struct PermissionCase {
   bool fullscreenAllowed;
   bool canResize, canMaximize, canFullscreen;
 };
+
+void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }
 
 class BrowserViewPermissionTest : public ::testing::TestWithParam<PermissionCase> {};
 

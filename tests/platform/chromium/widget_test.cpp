@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,6 +19,8 @@ struct LimitsCase {
   bool resizable;
   bool zoomEnabled;
 };
+
+void PrintTo(const LimitsCase& c, std::ostream* os) { *os << c.name; }
 
 class SizeConstraintsTest : public ::testing::TestWithParam<LimitsCase> {};
 
@@ -71,6 +74,8 @@ struct SetterCase {
   bool after;
   int notifications;
 };
+
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
 
 class PermissionSetterTest : public ::testing::TestWithParam<SetterCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct FactoryCase {
   NativeWidgetNSWindowParams params;
   std::vector<std::string> transcript;
 };
+
+void PrintTo(const FactoryCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowFactoryTest : public ::testing::TestWithParam<FactoryCase> {};
 
