@@ -32,6 +32,14 @@ unsigned copiesMade = 0;
 
 }  // namespace
 
+// The bundle wrappers stand under the C++ function's mangled name so the
+// linker's --wrap can reach them; clang warns that a C++ return type is not
+// C, which is the point here.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
 extern "C" {
 
 void* __real_calloc(std::size_t count, std::size_t size);
@@ -54,3 +62,7 @@ std::optional<foundation::Bundle> __wrap__ZN10foundation6Bundle10mainBundleEv() 
 }
 
 }  // extern "C"
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
