@@ -2,7 +2,6 @@
 
 #include "command_line_framer.hpp"
 #include "dispatch/queue.hpp"
-#include "dispatch/read_source.hpp"
 #include "dispatch/timer_source.hpp"
 #include "fifo_path.hpp"
 #include "status_word.hpp"
@@ -92,6 +91,7 @@ void NotificationManager::startDaemon() {
   auto framer = std::make_shared<CommandLineFramer>();
   reader->setEventHandler([self = shared_from_this(), framer] { self->readCommands(*framer); });
   reader->resume();
+  reader_ = reader;
 
   const pid_t parent = ::getppid();
   auto parentWatch = dispatch::TimerSource::create(queue);
@@ -117,6 +117,8 @@ void NotificationManager::readCommands(CommandLineFramer& framer) {
 }
 
 void NotificationManager::cleanup() {
+  // The reader must have let go of the descriptor before it is closed.
+  if (reader_) reader_->cancelAndWait();
   if (const int fd = pipeFd_.load(); fd > 0) {
     ::close(fd);
     pipeFd_ = 0;

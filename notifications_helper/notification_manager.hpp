@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dispatch/read_source.hpp"
 #include "foundation/json.hpp"
 #include "user_notifications/notification_center.hpp"
 
@@ -87,6 +88,9 @@ class NotificationManager : public user_notifications::NotificationCenterDelegat
   // Set on the main thread, read by the FIFO reader, cleared by whichever
   // thread ends the daemon.
   std::atomic<int> pipeFd_{0};
+
+  // The FIFO reader, stopped before its descriptor is closed.
+  std::shared_ptr<dispatch::ReadSource> reader_;
 };
 
 // Ends the process with `status` at once. The queues' threads run until the

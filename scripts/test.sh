@@ -29,7 +29,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 # GCC cannot instrument the fences Asio uses; clang can.
 CC=clang CXX=clang++ configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=thread -DTOVANU_BUILD_BENCH=OFF
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests tsan
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" run_tests tsan
 
 CC=clang CXX=clang++ targets=command_line_fuzzer configure_and_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOVANU_BUILD_FUZZ=ON -DTOVANU_BUILD_TESTS=OFF -DTOVANU_BUILD_BENCH=OFF

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <future>
+
 namespace dispatch {
 
 ReadSource::ReadSource(Private, std::shared_ptr<Queue> queue)
@@ -41,6 +43,26 @@ void ReadSource::cancel() {
     asio::error_code ignored;
     self->descriptor_.cancel(ignored);
   });
+}
+
+void ReadSource::stop() {
+  cancelled_ = true;
+  asio::error_code ignored;
+  descriptor_.cancel(ignored);
+  descriptor_.release();
+}
+
+void ReadSource::cancelAndWait() {
+  if (queue_->isCurrent()) {
+    stop();
+    return;
+  }
+  std::promise<void> stopped;
+  queue_->async([self = shared_from_this(), &stopped] {
+    self->stop();
+    stopped.set_value();
+  });
+  stopped.get_future().wait();
 }
 
 void ReadSource::arm() {

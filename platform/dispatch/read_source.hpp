@@ -23,6 +23,11 @@ class ReadSource : public std::enable_shared_from_this<ReadSource> {
   void resume();
   void cancel();
 
+  // Cancels the source and returns once it has let go of the descriptor,
+  // so the caller may close it. Runs at once when called on the source's
+  // queue.
+  void cancelAndWait();
+
  private:
   struct Private {};
 
@@ -31,6 +36,7 @@ class ReadSource : public std::enable_shared_from_this<ReadSource> {
 
  private:
   void arm();
+  void stop();
 
   std::shared_ptr<Queue> queue_;
   asio::posix::stream_descriptor descriptor_;
