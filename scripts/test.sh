@@ -13,7 +13,7 @@ configure_and_build() {
   local name=$1
   shift
   cmake -S . -B "build/$name" -G Ninja "$@" >/dev/null
-  cmake --build "build/$name" -j "$jobs"
+  cmake --build "build/$name" -j "$jobs" ${targets:+--target $targets}
 }
 
 run_tests() {
@@ -27,10 +27,11 @@ run_tests plain
 configure_and_build asan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=address,undefined -DTOVANU_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests asan
 
-configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=thread -DTOVANU_BUILD_BENCH=OFF
+# GCC cannot instrument the fences Asio uses; clang can.
+CC=clang CXX=clang++ configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=thread -DTOVANU_BUILD_BENCH=OFF
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests tsan
 
-CC=clang CXX=clang++ configure_and_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ targets=command_line_fuzzer configure_and_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOVANU_BUILD_FUZZ=ON -DTOVANU_BUILD_TESTS=OFF -DTOVANU_BUILD_BENCH=OFF
 echo "== fuzz: ${fuzz_seconds}s"
 for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do

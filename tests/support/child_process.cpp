@@ -153,6 +153,11 @@ void ChildProcess::pump(std::chrono::milliseconds timeout) {
   }
 }
 
+void ChildProcess::closeStdout() {
+  if (outFd_ >= 0) ::close(outFd_);
+  outFd_ = -1;
+}
+
 std::optional<std::string> ChildProcess::readStdoutLine(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {

@@ -40,6 +40,8 @@ class ChildProcess {
   // Writes to the child's standard input.
   void writeStdin(const std::string& bytes);
   void closeStdin();
+  // Stops reading the child's standard output: its next write there fails.
+  void closeStdout();
 
   // The next line of standard output (without its "\n"), waiting at most
   // `timeout`; empty when none came in time or the output ended.

@@ -1,0 +1,30 @@
+#include "ensure_accessory_activation_policy.hpp"
+
+#include "appkit/application.hpp"
+#include "dispatch/queue.hpp"
+
+namespace login_browser {
+namespace {
+
+void applyAccessoryPolicy() {
+  // Like a message to nil, nothing happens before the application exists.
+  appkit::NSApplication* app = appkit::NSApp();
+  if (app == nullptr) return;
+  if (app->activationPolicy() != appkit::NSApplicationActivationPolicyAccessory) {
+    // A refusal is not looked at: the next point that runs this step tries
+    // again.
+    (void)app->setActivationPolicy(appkit::NSApplicationActivationPolicyAccessory);
+  }
+}
+
+}  // namespace
+
+void EnsureAccessoryActivationPolicy() {
+  if (dispatch::isMainThread()) {
+    applyAccessoryPolicy();
+    return;
+  }
+  dispatch::Queue::main().async([] { applyAccessoryPolicy(); });
+}
+
+}  // namespace login_browser

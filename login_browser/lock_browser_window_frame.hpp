@@ -1,0 +1,14 @@
+#pragma once
+
+#include "appkit/window.hpp"
+#include "chromium/browser_view.hpp"
+
+namespace login_browser {
+
+// Pins a new browser window: no minimize or zoom button, no full screen, not
+// movable, none of the view's resize, maximize, fullscreen or minimize
+// permissions, and its minimum and maximum size fixed to its frame as it is
+// now. Steps the window does not support are skipped.
+void LockBrowserWindowFrame(appkit::NSWindow& window, chromium::BrowserView& browser_view);
+
+}  // namespace login_browser

@@ -1,0 +1,15 @@
+#include "command_line_framer.hpp"
+
+#include "utf8.hpp"
+
+namespace notifications_helper {
+
+std::optional<foundation::JSONValue> CommandLineFramer::parseLine(std::string_view line) {
+  if (line.empty()) return std::nullopt;
+  if (!isValidUTF8(line)) return std::nullopt;
+  auto value = foundation::JSONObjectWithData(line);
+  if (!value || !value->is_object()) return std::nullopt;
+  return value;
+}
+
+}  // namespace notifications_helper

@@ -1,0 +1,14 @@
+#include "signal_handler.hpp"
+
+#include "fifo_path.hpp"
+
+#include <unistd.h>
+
+namespace notifications_helper {
+
+void signalHandler(int /*signalNumber*/) {
+  ::unlink(kFifoPath);
+  ::_exit(0);
+}
+
+}  // namespace notifications_helper

@@ -1,0 +1,21 @@
+#include "browser_cr_application.hpp"
+
+#include "chromium/app_controller.hpp"
+
+namespace chromium {
+
+appkit::NSApplication& BrowserCrApplication::sharedApplication() {
+  return appkit::NSApplication::sharedApplication([] { return std::make_unique<BrowserCrApplication>(); });
+}
+
+void BrowserCrApplication::terminate() {
+  AppController* controller = AppController::sharedController();
+  if (controller == nullptr) {
+    appkit::NSApplication::terminate();
+    return;
+  }
+  log().record(receiverName(), "terminate:");
+  controller->tryToTerminateApplication(*this);
+}
+
+}  // namespace chromium

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+
+namespace chromium {
+
+// Who holds a keep-alive.
+enum class KeepAliveOrigin { APP_CONTROLLER };
+
+// The holds that keep the browser process running while no browser window
+// is open. The process may end only when none is held.
+class KeepAliveRegistry {
+ public:
+  bool IsKeepingAlive() const { return count_ > 0; }
+  std::size_t count() const { return count_; }
+
+ private:
+  friend class ScopedKeepAlive;
+  std::size_t count_ = 0;
+};
+
+// One hold on the registry, for as long as the object lives.
+class ScopedKeepAlive {
+ public:
+  ScopedKeepAlive(KeepAliveRegistry& registry, KeepAliveOrigin origin);
+  ~ScopedKeepAlive();
+  ScopedKeepAlive(const ScopedKeepAlive&) = delete;
+  ScopedKeepAlive& operator=(const ScopedKeepAlive&) = delete;
+
+  KeepAliveOrigin origin() const { return origin_; }
+
+ private:
+  KeepAliveRegistry& registry_;
+  KeepAliveOrigin origin_;
+};
+
+}  // namespace chromium

@@ -1,0 +1,68 @@
+// Linked into a test build of the launcher (with --wrap for calloc, strdup
+// and foundation::Bundle::mainBundle) so that tests can make the steps the
+// running system never lets fail fail on request. TOVANU_TEST_FAIL names the
+// failure:
+//   "calloc"    the argument vector cannot be allocated;
+//   "strdup:N"  the Nth copy (1 = the target path) cannot be made;
+//   "bundle"    the launcher's own bundle path cannot be obtained.
+// Without it the build behaves as the launcher.
+
+#include <foundation/bundle.hpp>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+const char* failure() { return std::getenv("TOVANU_TEST_FAIL"); }
+
+bool failing(const char* what) {
+  const char* wanted = failure();
+  return wanted != nullptr && std::strcmp(wanted, what) == 0;
+}
+
+bool failingCopy(unsigned number) {
+  const char* wanted = failure();
+  if (wanted == nullptr || std::strncmp(wanted, "strdup:", 7) != 0) return false;
+  return std::strtoul(wanted + 7, nullptr, 10) == number;
+}
+
+unsigned copiesMade = 0;
+
+}  // namespace
+
+// The bundle wrappers stand under the C++ function's mangled name so the
+// linker's --wrap can reach them; clang warns that a C++ return type is not
+// C, which is the point here.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
+extern "C" {
+
+void* __real_calloc(std::size_t count, std::size_t size);
+char* __real_strdup(const char* text);
+std::optional<foundation::Bundle> __real__ZN10foundation6Bundle10mainBundleEv();
+
+void* __wrap_calloc(std::size_t count, std::size_t size) {
+  if (failing("calloc")) return nullptr;
+  return __real_calloc(count, size);
+}
+
+char* __wrap_strdup(const char* text) {
+  if (failingCopy(++copiesMade)) return nullptr;
+  return __real_strdup(text);
+}
+
+std::optional<foundation::Bundle> __wrap__ZN10foundation6Bundle10mainBundleEv() {
+  if (failing("bundle")) return std::nullopt;
+  return __real__ZN10foundation6Bundle10mainBundleEv();
+}
+
+}  // extern "C"
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

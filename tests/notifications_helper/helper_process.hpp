@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/child_process.hpp"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace notifications_helper {
+
+inline constexpr char kTestFifoPath[] = "/tmp/tovanu-for-gmail-helper.pipe";
+
+// The built helper, started as a child of the test.
+inline std::string helperPath() { return TOVANU_HELPER_PATH; }
+
+// The environment for a helper that must find no session bus, so the
+// notification service is absent whatever the machine runs.
+inline test_support::ChildProcess::Options withoutSessionBus() {
+  test_support::ChildProcess::Options options;
+  options.environment = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tovanu-test-bus"}};
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+  return options;
+}
+
+inline test_support::ChildProcess::Options onSessionBus(const std::string& address) {
+  test_support::ChildProcess::Options options;
+  options.environment = {{"DBUS_SESSION_BUS_ADDRESS", address}};
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+  return options;
+}
+
+// True once the FIFO stands at its path, waiting at most `timeout`.
+bool waitForFifo(std::chrono::milliseconds timeout);
+
+// True when nothing is at the FIFO path.
+bool fifoPathGone();
+
+// Opens the FIFO as a client does, writes `bytes` whole, and closes it.
+void writeToFifo(const std::string& bytes);
+
+// Starts `helper --daemon` and waits for its FIFO.
+test_support::ChildProcess startDaemon(const test_support::ChildProcess::Options& options);
+
+}  // namespace notifications_helper

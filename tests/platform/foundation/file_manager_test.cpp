@@ -1,0 +1,66 @@
+#include "foundation/file_manager.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace foundation {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileExists : public ::testing::Test {
+ protected:
+  FileExists() {
+    std::string name = (fs::temp_directory_path() / "tovanu file manager XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    root = name;
+  }
+  ~FileExists() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  bool exists(const fs::path& path) const { return FileManager::defaultManager().fileExistsAtPath(path.string()); }
+
+  fs::path root;
+};
+
+TEST_F(FileExists, AcceptsAnyKindOfFile) {
+  std::ofstream(root / "plain") << "x";
+  fs::permissions(root / "plain", fs::perms::none);  // not readable, not runnable: still there
+  fs::create_directory(root / "folder");
+  ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0600), 0);
+  EXPECT_TRUE(exists(root / "plain"));
+  EXPECT_TRUE(exists(root / "folder"));
+  EXPECT_TRUE(exists(root / "folder/"));
+  EXPECT_TRUE(exists(root / "fifo"));
+  EXPECT_TRUE(exists("/dev/null"));
+}
+
+TEST_F(FileExists, FollowsSymbolicLinks) {
+  std::ofstream(root / "plain") << "x";
+  fs::create_symlink("plain", root / "to plain");
+  fs::create_symlink("gone", root / "dangling");
+  fs::create_symlink("loop", root / "loop");
+  fs::create_directory_symlink(root, root / "to root");
+  EXPECT_TRUE(exists(root / "to plain"));
+  EXPECT_TRUE(exists(root / "to root/to root/plain"));
+  EXPECT_FALSE(exists(root / "dangling"));
+  EXPECT_FALSE(exists(root / "loop"));
+}
+
+TEST_F(FileExists, IsFalseForWhatNamesNoFile) {
+  std::ofstream(root / "plain") << "x";
+  EXPECT_FALSE(exists(root / "missing"));
+  EXPECT_FALSE(exists(root / "plain/below a file"));
+  EXPECT_FALSE(FileManager::defaultManager().fileExistsAtPath(""));
+  EXPECT_FALSE(FileManager::defaultManager().fileExistsAtPath((root / "plain").string() + std::string("\0x", 2)));
+}
+
+}  // namespace
+}  // namespace foundation
