@@ -37,7 +37,9 @@ namespace user_notifications {
 //
 // libnotify keeps its connection to the service per process and hears the
 // service's signals on the loop of the center that first used it: keep to
-// one center per process (`currentNotificationCenter` gives it).
+// one center per process (`currentNotificationCenter` gives it), and to the
+// session bus it first met. When that bus goes away the process lives on,
+// and posts fail.
 class DesktopNotificationCenter final : public NotificationCenter {
  public:
   struct Options {

@@ -391,6 +391,29 @@ TEST_F(DesktopCenterWithSilentServer, PostsGoOnWhileSettingsWaitForTheServer) {
   EXPECT_EQ(settings.wait(), AuthorizationStatusNotDetermined);
 }
 
+// --- The bus going away ---
+
+TEST(DesktopCenterWithoutItsBus, LivesOnAndFailsPostsWhenTheBusGoesAway) {
+  std::optional<DbusSession> bus(std::in_place);
+  bus->exportAddress();
+  std::optional<FakeNotificationServer> server(std::in_place, bus->address());
+  ASSERT_TRUE(server->waitReady()) << server->stderrText();
+  DesktopNotificationCenter::Options options;
+  options.applicationName = "tovanu-test";
+  DesktopNotificationCenter center(options);
+  const auto shown = post(center, emailRequest("n-1", "T", "", "B"));
+  ASSERT_TRUE(shown.has_value() && !shown->has_value());
+
+  // GLib ends a process whose session bus closes unless told otherwise.
+  server.reset();
+  bus.reset();
+
+  const auto error = post(center, emailRequest("n-2", "T", "", "B"));
+  ASSERT_TRUE(error.has_value()) << "no completion";
+  EXPECT_TRUE(error->has_value());
+  EXPECT_EQ(status(center), AuthorizationStatusNotDetermined);
+}
+
 // --- The process's center ---
 
 TEST(CurrentNotificationCenter, IsOneDesktopCenterForTheProcess) {
