@@ -43,9 +43,7 @@ class ChromeBrowserMainParts {
   // Made by PreCreateThreads.
   StartupBrowserCreator* browser_creator() const { return browser_creator_.get(); }
   // The first window's tabs, each navigated to its URL.
-  const std::vector<std::unique_ptr<content::WebContentsImpl>>& first_window_tabs() const {
-    return first_window_tabs_;
-  }
+  const std::vector<std::unique_ptr<content::WebContentsImpl>>& first_window_tabs() const { return first_window_tabs_; }
 
  private:
   void PreCreateThreadsImpl();

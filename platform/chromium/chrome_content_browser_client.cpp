@@ -14,6 +14,7 @@ void ChromeContentBrowserClient::CreateThrottlesForNavigation(content::Navigatio
 void ChromeContentBrowserClient::CreateThrottlesForNavigationImpl(content::NavigationThrottleRegistryImpl& registry) {
   if (head_step_ != nullptr) head_step_(registry);
 
-  registry.AddThrottle(std::make_unique<content::PlatformNavigationThrottle>(registry, "PolicyBlocklistNavigationThrottle"));
+  registry.AddThrottle(
+      std::make_unique<content::PlatformNavigationThrottle>(registry, "PolicyBlocklistNavigationThrottle"));
   registry.AddThrottle(std::make_unique<content::PlatformNavigationThrottle>(registry, "SSLErrorNavigationThrottle"));
 }

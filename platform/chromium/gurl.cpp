@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -15,7 +16,11 @@ struct DefaultPort {
   std::string_view port;
 };
 constexpr std::array<DefaultPort, 5> kDefaultPorts = {{
-    {"http", "80"}, {"https", "443"}, {"ws", "80"}, {"wss", "443"}, {"ftp", "21"},
+    {"http", "80"},
+    {"https", "443"},
+    {"ws", "80"},
+    {"wss", "443"},
+    {"ftp", "21"},
 }};
 
 constexpr std::size_t kMaxPortDigits = 5;
@@ -121,9 +126,7 @@ bool AppendCanonicalHost(std::string_view host, std::string& out) {
   return valid;
 }
 
-bool IsSingleDot(std::string_view segment) {
-  return segment == "." || segment == "%2e" || segment == "%2E";
-}
+bool IsSingleDot(std::string_view segment) { return segment == "." || segment == "%2e" || segment == "%2E"; }
 
 bool IsDoubleDot(std::string_view segment) {
   if (segment == "..") return true;
@@ -322,8 +325,7 @@ class GURLCanonicalizer {
   void AppendUserinfo(std::string_view userinfo) {
     const std::size_t colon = userinfo.find(':');
     const std::string_view username = userinfo.substr(0, colon);
-    const std::string_view password =
-        colon == std::string_view::npos ? std::string_view() : userinfo.substr(colon + 1);
+    const std::string_view password = colon == std::string_view::npos ? std::string_view() : userinfo.substr(colon + 1);
     if (username.empty() && password.empty()) return;
     url_.username_.begin = out_.size();
     AppendEncoded(out_, username, EncodeSet::kUserinfo);
@@ -400,3 +402,5 @@ const std::string& GURL::spec() const {
   static const std::string kEmpty;
   return is_valid_ ? spec_ : kEmpty;
 }
+
+std::ostream& operator<<(std::ostream& out, const GURL& url) { return out << url.possibly_invalid_spec(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -53,9 +54,7 @@ class GURL {
   std::string_view query_piece() const { return Piece(query_); }
   std::string_view ref_piece() const { return Piece(ref_); }
 
-  friend bool operator==(const GURL& a, const GURL& b) {
-    return a.is_valid_ == b.is_valid_ && a.spec_ == b.spec_;
-  }
+  friend bool operator==(const GURL& a, const GURL& b) { return a.is_valid_ == b.is_valid_ && a.spec_ == b.spec_; }
 
   // A span of the canonical text. Absent differs from present but empty
   // ("http://host/?" has an empty query, "http://host/" none).
@@ -83,3 +82,6 @@ class GURL {
   Component query_;
   Component ref_;
 };
+
+// Writes the URL's canonical text, valid or not.
+std::ostream& operator<<(std::ostream& out, const GURL& url);

@@ -113,7 +113,8 @@ void NavigationRequest::EndWithError(net::Error error, std::optional<std::string
     state_ = State::kCanceled;
     return;
   }
-  frame_.CommitErrorPage(url_, error_page_content.value_or("net::ERR_" + std::string(net::ErrorToShortString(net_error_))));
+  frame_.CommitErrorPage(url_,
+                         error_page_content.value_or("net::ERR_" + std::string(net::ErrorToShortString(net_error_))));
   state_ = State::kDidCommitErrorPage;
 }
 

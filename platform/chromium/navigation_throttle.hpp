@@ -36,7 +36,8 @@ class NavigationThrottle {
    public:
     // The action with its usual error: none for PROCEED and DEFER, ABORTED
     // for the cancels, BLOCKED_BY_CLIENT and BLOCKED_BY_RESPONSE for blocks.
-    ThrottleCheckResult(ThrottleAction action);  // NOLINT: hooks return a bare action.
+    // Not explicit, so that a hook can return a bare action.
+    ThrottleCheckResult(ThrottleAction action);
     ThrottleCheckResult(ThrottleAction action, net::Error net_error_code,
                         std::optional<std::string> error_page_content = std::nullopt);
 

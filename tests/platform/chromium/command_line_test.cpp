@@ -25,12 +25,19 @@ void PrintTo(const CommandLineCase& row, std::ostream* out) { *out << row.name; 
 
 const CommandLineCase kCommandLineCases[] = {
     {"ProgramOnly", {"browser"}, {}, {"app"}, {}},
-    {"SwitchWithAndWithoutValue", {"browser", "--app=https://x.example/", "--no-first-run"},
-     {{"app", "https://x.example/"}, {"no-first-run", ""}}, {"app-id"}, {}},
+    {"SwitchWithAndWithoutValue",
+     {"browser", "--app=https://x.example/", "--no-first-run"},
+     {{"app", "https://x.example/"}, {"no-first-run", ""}},
+     {"app-id"},
+     {}},
     {"SingleDashSwitch", {"browser", "-force-first-run"}, {{"force-first-run", ""}}, {}, {}},
     {"LastValueCounts", {"browser", "--user-data-dir=/a", "--user-data-dir=/b"}, {{"user-data-dir", "/b"}}, {}, {}},
     {"ValueKeepsItsEquals", {"browser", "--k=a=b"}, {{"k", "a=b"}}, {}, {}},
-    {"ArgumentsKeepTheirOrder", {"browser", "https://a.example/", "--x", "b"}, {{"x", ""}}, {}, {"https://a.example/", "b"}},
+    {"ArgumentsKeepTheirOrder",
+     {"browser", "https://a.example/", "--x", "b"},
+     {{"x", ""}},
+     {},
+     {"https://a.example/", "b"}},
     {"DoubleDashEndsSwitches", {"browser", "--a", "--", "--b", "-c"}, {{"a", ""}}, {"b", "c"}, {"--b", "-c"}},
     {"LoneDashIsAnArgument", {"browser", "-"}, {}, {""}, {"-"}},
     {"NamesAreCaseSensitive", {"browser", "--App"}, {{"App", ""}}, {"app"}, {}},
@@ -50,7 +57,8 @@ TEST_P(CommandLineTest, SplitsSwitchesAndArguments) {
   EXPECT_EQ(command_line.GetArgs(), c.args);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, CommandLineTest, testing::ValuesIn(kCommandLineCases), chromium_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(CommandLines, CommandLineTest, testing::ValuesIn(kCommandLineCases),
+                         chromium_test::CaseName());
 
 TEST(CommandLineProcessTest, InitReplacesTheProcessCommandLine) {
   base::CommandLine::Init({"browser", "--no-first-run"});

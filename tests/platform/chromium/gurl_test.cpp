@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <string_view>
 
@@ -88,8 +87,8 @@ TEST(GURLTest, ComponentsAreViewsIntoTheCanonicalText) {
     const std::string& text = url->possibly_invalid_spec();
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    for (std::string_view piece : {url->scheme_piece(), url->host_piece(), url->path_piece(), url->query_piece(),
-                                   url->ref_piece()}) {
+    for (std::string_view piece :
+         {url->scheme_piece(), url->host_piece(), url->path_piece(), url->query_piece(), url->ref_piece()}) {
       EXPECT_GE(piece.data(), begin);
       EXPECT_LE(piece.data() + piece.size(), end);
     }

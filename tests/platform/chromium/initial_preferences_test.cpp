@@ -29,11 +29,14 @@ struct PreferencesCase {
 void PrintTo(const PreferencesCase& row, std::ostream* out) { *out << row.name; }
 
 const PreferencesCase kPreferencesCases[] = {
-    {"TabsInOrder", R"({"first_run_tabs": ["https://a.example/", "HTTPS://B.example"]})",
+    {"TabsInOrder",
+     R"({"first_run_tabs": ["https://a.example/", "HTTPS://B.example"]})",
      {"https://a.example/", "https://b.example/"}},
-    {"InvalidURLsKeptForTheCreatorToSkip", R"({"first_run_tabs": ["not a url", "https://a.example/"]})",
+    {"InvalidURLsKeptForTheCreatorToSkip",
+     R"({"first_run_tabs": ["not a url", "https://a.example/"]})",
      {"not a url", "https://a.example/"}},
-    {"EntriesThatAreNotStringsLeftOut", R"({"first_run_tabs": [7, null, {"u": 1}, "https://a.example/"]})",
+    {"EntriesThatAreNotStringsLeftOut",
+     R"({"first_run_tabs": [7, null, {"u": 1}, "https://a.example/"]})",
      {"https://a.example/"}},
     {"OtherKeysIgnored", R"({"homepage": "https://h.example/", "first_run_tabs": []})", {}},
     {"NoTabsKey", R"({"homepage": "https://h.example/"})", {}},
@@ -49,7 +52,8 @@ TEST_P(InitialPreferencesTest, ReadsFirstRunTabs) {
   EXPECT_EQ(Specs(installer::InitialPreferences::FromJSON(c.json).GetFirstRunTabs()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, InitialPreferencesTest, testing::ValuesIn(kPreferencesCases), chromium_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Texts, InitialPreferencesTest, testing::ValuesIn(kPreferencesCases),
+                         chromium_test::CaseName());
 
 TEST(InitialPreferencesFileTest, ReadsTheFileAndTreatsAMissingOneAsNone) {
   chromium_test::ScopedTempDir folder;

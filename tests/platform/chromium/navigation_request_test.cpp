@@ -1,18 +1,18 @@
 #include "chromium/frame_tree_node.hpp"
 #include "chromium/navigation_request.hpp"
 #include "chromium/web_contents_impl.hpp"
+
+#include "support/case_name.hpp"
 #include "support/scripted_navigation_throttle.hpp"
 #include "support/scripted_url_loader.hpp"
 #include "support/test_browser_client.hpp"
 #include "support/trace_reading.hpp"
 
-#include "support/case_name.hpp"
-
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,50 +50,67 @@ class NavigationTest : public testing::Test {
 
 struct OutcomeCase {
   const char* name;
-  const char* url;
-  std::vector<std::pair<std::string, NavigationResponse>> answers;
-  Results results;
-  State state;
-  net::Error error;
-  std::vector<std::string> requested;
+  const char* url = "https://a.example/";
+  // What the network answers, by URL; a response where nothing is given.
+  std::vector<std::pair<std::string, NavigationResponse>> answers = {};
+  // What the one client throttle answers, by event; proceed elsewhere.
+  Results results = {};
+  State state = State::kDidCommit;
+  net::Error error = net::OK;
+  std::vector<std::string> requested = {};
   // The frame's document afterwards: kBefore when the navigation was dropped.
-  const char* document;
-  const char* error_page_content;  // null: no error page
+  const char* document = kBefore;
+  const char* error_page_content = nullptr;  // null: no error page
 };
 
 void PrintTo(const OutcomeCase& row, std::ostream* out) { *out << row.name; }
 
+const std::pair<std::string, NavigationResponse> kRedirectToB = {
+    "https://a.example/", NavigationResponse::Redirect(GURL("https://b.example/"))};
+const std::pair<std::string, NavigationResponse> kNameNotResolved = {
+    "https://a.example/", NavigationResponse::Failure(net::ERR_NAME_NOT_RESOLVED)};
+
+// clang-format off
 const OutcomeCase kOutcomeCases[] = {
-    {"CancelAtStartDropsWithoutErrorPage", "https://a.example/", {}, {{Event::kWillStartRequest, NavigationThrottle::CANCEL}},
-     State::kCanceled, net::ERR_ABORTED, {}, kBefore, nullptr},
-    {"BlockAtStartShowsTheGivenErrorPage", "https://a.example/", {},
-     {{Event::kWillStartRequest, {NavigationThrottle::BLOCK_REQUEST, net::ERR_BLOCKED_BY_CLIENT, "blocked"}}},
-     State::kDidCommitErrorPage, net::ERR_BLOCKED_BY_CLIENT, {}, "https://a.example/", "blocked"},
-    {"CancelAtRedirectDrops", "https://a.example/", {{"https://a.example/", NavigationResponse::Redirect(GURL("https://b.example/"))}},
-     {{Event::kWillRedirectRequest, NavigationThrottle::CANCEL}}, State::kCanceled, net::ERR_ABORTED,
-     {"https://a.example/"}, kBefore, nullptr},
-    {"BlockResponseShowsErrorPage", "https://a.example/", {}, {{Event::kWillProcessResponse, NavigationThrottle::BLOCK_RESPONSE}},
-     State::kDidCommitErrorPage, net::ERR_BLOCKED_BY_RESPONSE, {"https://a.example/"}, "https://a.example/",
-     "net::ERR_BLOCKED_BY_RESPONSE"},
-    {"NetworkFailureShowsErrorPage", "https://a.example/", {{"https://a.example/", NavigationResponse::Failure(net::ERR_NAME_NOT_RESOLVED)}},
-     {}, State::kDidCommitErrorPage, net::ERR_NAME_NOT_RESOLVED, {"https://a.example/"}, "https://a.example/",
-     "net::ERR_NAME_NOT_RESOLVED"},
-    {"FailHookGivesItsOwnErrorPage", "https://a.example/", {{"https://a.example/", NavigationResponse::Failure(net::ERR_NAME_NOT_RESOLVED)}},
-     {{Event::kWillFailRequest, {NavigationThrottle::CANCEL, net::ERR_NAME_NOT_RESOLVED, "offline"}}},
-     State::kDidCommitErrorPage, net::ERR_NAME_NOT_RESOLVED, {"https://a.example/"}, "https://a.example/", "offline"},
-    {"FailHookAbortDropsTheErrorPage", "https://a.example/", {{"https://a.example/", NavigationResponse::Failure(net::ERR_NAME_NOT_RESOLVED)}},
-     {{Event::kWillFailRequest, NavigationThrottle::CANCEL}}, State::kCanceled, net::ERR_ABORTED,
-     {"https://a.example/"}, kBefore, nullptr},
-    {"FailureWithoutAnErrorStillFails", "https://a.example/", {{"https://a.example/", NavigationResponse::Failure(net::OK)}},
-     {}, State::kDidCommitErrorPage, net::ERR_FAILED, {"https://a.example/"}, "https://a.example/", "net::ERR_FAILED"},
-    {"InvalidURLFailsWithoutARequest", "http://exa mple.com/", {}, {}, State::kDidCommitErrorPage, net::ERR_INVALID_URL,
-     {}, "http://exa%20mple.com/", "net::ERR_INVALID_URL"},
-    {"RedirectCommitsItsTarget", "https://a.example/", {{"https://a.example/", NavigationResponse::Redirect(GURL("https://b.example/"))}},
-     {}, State::kDidCommit, net::OK, {"https://a.example/", "https://b.example/"}, "https://b.example/", nullptr},
-    {"RedirectToInvalidTargetFails", "https://a.example/", {{"https://a.example/", NavigationResponse::Redirect(GURL("http://"))}},
-     {}, State::kDidCommitErrorPage, net::ERR_INVALID_REDIRECT, {"https://a.example/"}, "https://a.example/",
-     "net::ERR_INVALID_REDIRECT"},
+    {.name = "CancelAtStartDropsWithoutErrorPage",
+     .results = {{Event::kWillStartRequest, NavigationThrottle::CANCEL}},
+     .state = State::kCanceled, .error = net::ERR_ABORTED},
+    {.name = "BlockAtStartShowsTheGivenErrorPage",
+     .results = {{Event::kWillStartRequest, {NavigationThrottle::BLOCK_REQUEST, net::ERR_BLOCKED_BY_CLIENT, "blocked"}}},
+     .state = State::kDidCommitErrorPage, .error = net::ERR_BLOCKED_BY_CLIENT,
+     .document = "https://a.example/", .error_page_content = "blocked"},
+    {.name = "CancelAtRedirectDrops", .answers = {kRedirectToB},
+     .results = {{Event::kWillRedirectRequest, NavigationThrottle::CANCEL}},
+     .state = State::kCanceled, .error = net::ERR_ABORTED, .requested = {"https://a.example/"}},
+    {.name = "BlockResponseShowsErrorPage",
+     .results = {{Event::kWillProcessResponse, NavigationThrottle::BLOCK_RESPONSE}},
+     .state = State::kDidCommitErrorPage, .error = net::ERR_BLOCKED_BY_RESPONSE, .requested = {"https://a.example/"},
+     .document = "https://a.example/", .error_page_content = "net::ERR_BLOCKED_BY_RESPONSE"},
+    {.name = "NetworkFailureShowsErrorPage", .answers = {kNameNotResolved},
+     .state = State::kDidCommitErrorPage, .error = net::ERR_NAME_NOT_RESOLVED, .requested = {"https://a.example/"},
+     .document = "https://a.example/", .error_page_content = "net::ERR_NAME_NOT_RESOLVED"},
+    {.name = "FailHookGivesItsOwnErrorPage", .answers = {kNameNotResolved},
+     .results = {{Event::kWillFailRequest, {NavigationThrottle::CANCEL, net::ERR_NAME_NOT_RESOLVED, "offline"}}},
+     .state = State::kDidCommitErrorPage, .error = net::ERR_NAME_NOT_RESOLVED, .requested = {"https://a.example/"},
+     .document = "https://a.example/", .error_page_content = "offline"},
+    {.name = "FailHookAbortDropsTheErrorPage", .answers = {kNameNotResolved},
+     .results = {{Event::kWillFailRequest, NavigationThrottle::CANCEL}},
+     .state = State::kCanceled, .error = net::ERR_ABORTED, .requested = {"https://a.example/"}},
+    {.name = "FailureWithoutAnErrorStillFails",
+     .answers = {{"https://a.example/", NavigationResponse::Failure(net::OK)}},
+     .state = State::kDidCommitErrorPage, .error = net::ERR_FAILED, .requested = {"https://a.example/"},
+     .document = "https://a.example/", .error_page_content = "net::ERR_FAILED"},
+    {.name = "InvalidURLFailsWithoutARequest", .url = "http://exa mple.com/",
+     .state = State::kDidCommitErrorPage, .error = net::ERR_INVALID_URL,
+     .document = "http://exa%20mple.com/", .error_page_content = "net::ERR_INVALID_URL"},
+    {.name = "RedirectCommitsItsTarget", .answers = {kRedirectToB},
+     .requested = {"https://a.example/", "https://b.example/"}, .document = "https://b.example/"},
+    {.name = "RedirectToInvalidTargetFails",
+     .answers = {{"https://a.example/", NavigationResponse::Redirect(GURL("http://"))}},
+     .state = State::kDidCommitErrorPage, .error = net::ERR_INVALID_REDIRECT, .requested = {"https://a.example/"},
+     .document = "https://a.example/", .error_page_content = "net::ERR_INVALID_REDIRECT"},
 };
+// clang-format on
 
 class NavigationOutcomeTest : public NavigationTest, public testing::WithParamInterface<OutcomeCase> {};
 

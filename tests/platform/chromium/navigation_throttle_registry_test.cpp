@@ -2,17 +2,16 @@
 #include "chromium/navigation_throttle.hpp"
 #include "chromium/navigation_throttle_registry_impl.hpp"
 #include "chromium/web_contents_impl.hpp"
+
+#include "support/case_name.hpp"
 #include "support/scripted_navigation_throttle.hpp"
 #include "support/test_browser_client.hpp"
 #include "support/trace_reading.hpp"
 
-#include "support/case_name.hpp"
-
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,7 +97,8 @@ TEST_F(RegistryTest, FullListPutsClientFirstContentNextAndEarlierThrottlesLast) 
 
   registry.RegisterNavigationThrottles();
 
-  const Names expected = {"ClientA", "ClientB", "AncestorThrottle", "MixedContentNavigationThrottle", "EarlyA", "EarlyB"};
+  const Names expected = {"ClientA", "ClientB", "AncestorThrottle", "MixedContentNavigationThrottle",
+                          "EarlyA",  "EarlyB"};
   EXPECT_EQ(ThrottleNames(registry), expected);
   EXPECT_EQ(client_.calls(), 1);
   EXPECT_EQ(contents_.histograms().GetSamples("Navigation.ThrottleCount"), std::vector<int>{6});
@@ -131,7 +131,8 @@ TEST_F(RegistryTest, CommitWithoutRequestGetsTheReducedListWithoutAskingTheClien
 
   EXPECT_FALSE(navigation.NeedsUrlLoader());
   EXPECT_EQ(client_.calls(), 0);
-  EXPECT_EQ(ThrottleNames(navigation.throttle_registry()), (Names{"AncestorThrottle", "MixedContentNavigationThrottle"}));
+  EXPECT_EQ(ThrottleNames(navigation.throttle_registry()),
+            (Names{"AncestorThrottle", "MixedContentNavigationThrottle"}));
   EXPECT_EQ(HookRuns(trace(), Event::kWillCommitWithoutUrlLoader),
             (Names{"AncestorThrottle", "MixedContentNavigationThrottle"}));
   EXPECT_TRUE(HookRuns(trace(), Event::kWillStartRequest).empty());

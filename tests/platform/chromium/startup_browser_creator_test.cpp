@@ -29,7 +29,8 @@ TEST(StartupBrowserCreatorTest, AppendFirstRunUrlsKeepsValidURLsInOrder) {
   StartupBrowserCreator creator;
   creator.AppendFirstRunUrls(URLs({"https://a.example/", "not a url", "http://", "chrome://version"}));
   creator.AppendFirstRunUrls(URLs({"https://b.example/"}));
-  EXPECT_EQ(Specs(creator.first_run_tabs()), (Strings{"https://a.example/", "chrome://version/", "https://b.example/"}));
+  EXPECT_EQ(Specs(creator.first_run_tabs()),
+            (Strings{"https://a.example/", "chrome://version/", "https://b.example/"}));
 }
 
 struct FirstWindowCase {
@@ -43,17 +44,30 @@ struct FirstWindowCase {
 void PrintTo(const FirstWindowCase& row, std::ostream* out) { *out << row.name; }
 
 const FirstWindowCase kFirstWindowCases[] = {
-    {"FirstRunListUsed", {"browser"}, {"https://a.example/", "https://b.example/"},
-     {"https://a.example/", "https://b.example/"}, true},
-    {"CommandLineURLsTakePrecedence", {"browser", "https://c.example/"}, {"https://a.example/"}, {"https://c.example/"}, false},
+    {"FirstRunListUsed",
+     {"browser"},
+     {"https://a.example/", "https://b.example/"},
+     {"https://a.example/", "https://b.example/"},
+     true},
+    {"CommandLineURLsTakePrecedence",
+     {"browser", "https://c.example/"},
+     {"https://a.example/"},
+     {"https://c.example/"},
+     false},
     {"ArgumentsThatAreNoURLsIgnored", {"browser", "not a url"}, {"https://a.example/"}, {"https://a.example/"}, true},
-    {"AppWindowOpensTheAppURL", {"browser", "--app=https://mail.example/"}, {"https://a.example/"},
-     {"https://mail.example/"}, false},
+    {"AppWindowOpensTheAppURL",
+     {"browser", "--app=https://mail.example/"},
+     {"https://a.example/"},
+     {"https://mail.example/"},
+     false},
     {"NewTabPageEntryMapped", {"browser"}, {"http://new_tab_page/"}, {"chrome://newtab/"}, true},
     {"WelcomePageDropped", {"browser"}, {"chrome://welcome/", "https://a.example/"}, {"https://a.example/"}, true},
     {"WelcomeHostOfOtherSchemesKept", {"browser"}, {"https://welcome/"}, {"https://welcome/"}, true},
-    {"OtherChromePagesUnchanged", {"browser"}, {"chrome://new-tab-page-third-party/"},
-     {"chrome://new-tab-page-third-party/"}, true},
+    {"OtherChromePagesUnchanged",
+     {"browser"},
+     {"chrome://new-tab-page-third-party/"},
+     {"chrome://new-tab-page-third-party/"},
+     true},
     {"NothingLeftOpensTheNewTabPage", {"browser"}, {"chrome://welcome/"}, {"chrome://newtab/"}, true},
     {"EmptyListOpensTheNewTabPage", {"browser"}, {}, {"chrome://newtab/"}, true},
 };

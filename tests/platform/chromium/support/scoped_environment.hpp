@@ -19,7 +19,7 @@ class ScopedEnvironment {
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
-  // Sets `name` to `value`, or clears it when `value` is empty.
+  // Sets `name` to `value`, or removes it when there is no value.
   void Set(const std::string& name, std::optional<std::string> value) {
     const char* old = std::getenv(name.c_str());
     saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
