@@ -176,8 +176,8 @@ constexpr RedirectCase kRedirectCases[] = {
 
 class RedirectTest : public testing::TestWithParam<RedirectCase> {};
 
-// The list is built once, for the first URL; the platform then loads the
-// redirect's target as usual.
+// The list is built once, for the first URL: the redirect's target meets no
+// blocking throttle, and the navigation goes on to commit it.
 TEST_P(RedirectTest, TargetOfARedirectIsNotTestedAgain) {
   chromium_test::ScriptedURLLoader loader;
   loader.Answer(GetParam().first, content::NavigationResponse::Redirect(GURL(GetParam().target)));
