@@ -1,0 +1,34 @@
+#include "chromium/chrome_paths.hpp"
+
+#include "chromium/chrome_switches.hpp"
+#include "chromium/command_line.hpp"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace chrome {
+namespace {
+
+// An environment variable that holds an absolute path.
+std::optional<std::filesystem::path> AbsolutePathFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  return std::filesystem::path(value);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> GetUserDataDirectory(const base::CommandLine& command_line) {
+  const std::string given = command_line.GetSwitchValueASCII(switches::kUserDataDir);
+  if (!given.empty()) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(given, error);
+    if (error) return std::nullopt;
+    return absolute;
+  }
+  if (auto config = AbsolutePathFromEnvironment("XDG_CONFIG_HOME")) return *config / kUserDataDirName;
+  if (auto home = AbsolutePathFromEnvironment("HOME")) return *home / ".config" / kUserDataDirName;
+  return std::nullopt;
+}
+
+}  // namespace chrome
