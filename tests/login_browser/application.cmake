@@ -12,4 +12,4 @@ target_link_libraries(login_browser_application_test PRIVATE tovanu_login_applic
 target_compile_definitions(login_browser_application_test PRIVATE
   REGISTRATION_PROBE="$<TARGET_FILE:login_browser_registration_probe>")
 add_dependencies(login_browser_application_test login_browser_registration_probe)
-gtest_discover_tests(login_browser_application_test)
+gtest_discover_tests(login_browser_application_test NO_PRETTY_VALUES)

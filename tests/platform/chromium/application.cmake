@@ -5,4 +5,4 @@ add_executable(platform_chromium_application_test
   ${CMAKE_CURRENT_LIST_DIR}/widget_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_factory_test.cpp)
 target_link_libraries(platform_chromium_application_test PRIVATE platform_chromium_application GTest::gtest_main)
-gtest_discover_tests(platform_chromium_application_test)
+gtest_discover_tests(platform_chromium_application_test NO_PRETTY_VALUES)

@@ -10,7 +10,7 @@ add_executable(chromium_navigation_test
   ${CMAKE_CURRENT_LIST_DIR}/navigation_request_test.cpp
 )
 target_link_libraries(chromium_navigation_test PRIVATE chromium_test_support GTest::gtest_main)
-gtest_discover_tests(chromium_navigation_test)
+gtest_discover_tests(chromium_navigation_test NO_PRETTY_VALUES)
 
 add_executable(chromium_startup_test
   ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp
@@ -20,4 +20,4 @@ add_executable(chromium_startup_test
   ${CMAKE_CURRENT_LIST_DIR}/chrome_browser_main_parts_test.cpp
 )
 target_link_libraries(chromium_startup_test PRIVATE chromium_test_support GTest::gtest_main)
-gtest_discover_tests(chromium_startup_test)
+gtest_discover_tests(chromium_startup_test NO_PRETTY_VALUES)
