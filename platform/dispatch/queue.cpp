@@ -11,9 +11,9 @@ const std::thread::id kMainThreadId = std::this_thread::get_id();
 }  // namespace
 
 Queue::Queue(Private, std::string label, bool ownThread)
-    : label_(std::move(label)), work_(asio::make_work_guard(context_)) {
+    : label_(std::move(label)) {
   if (ownThread) {
-    thread_ = std::thread([this] { context_.run(); });
+    thread_ = std::thread([loop = loop_] { loop->context.run(); });
     runner_ = thread_.get_id();
   } else {
     runner_ = kMainThreadId;
@@ -21,8 +21,8 @@ Queue::Queue(Private, std::string label, bool ownThread)
 }
 
 Queue::~Queue() {
-  work_.reset();
-  context_.stop();
+  loop_->work.reset();
+  loop_->context.stop();
   if (thread_.joinable()) {
     if (thread_.get_id() == std::this_thread::get_id()) {
       thread_.detach();
@@ -43,7 +43,7 @@ Queue& Queue::main() {
 }
 
 void Queue::async(std::function<void()> block) {
-  asio::post(context_, std::move(block));
+  asio::post(loop_->context, std::move(block));
 }
 
 bool Queue::isCurrent() const { return std::this_thread::get_id() == runner_; }
@@ -51,8 +51,8 @@ bool Queue::isCurrent() const { return std::this_thread::get_id() == runner_; }
 void runMain() {
   Queue& queue = Queue::main();
   for (;;) {
-    queue.context_.run();
-    queue.context_.restart();
+    queue.loop_->context.run();
+    queue.loop_->context.restart();
   }
 }
 
@@ -60,8 +60,8 @@ std::size_t drainMainQueue() {
   Queue& queue = Queue::main();
   std::size_t total = 0;
   for (;;) {
-    const std::size_t ran = queue.context_.poll();
-    queue.context_.restart();
+    const std::size_t ran = queue.loop_->context.poll();
+    queue.loop_->context.restart();
     if (ran == 0) return total;
     total += ran;
   }

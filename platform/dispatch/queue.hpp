@@ -37,7 +37,7 @@ class Queue {
   bool isCurrent() const;
 
   // The event loop behind the queue; sources attach their waits to it.
-  asio::io_context& context() { return context_; }
+  asio::io_context& context() { return loop_->context; }
 
  private:
   struct Private {};
@@ -49,9 +49,15 @@ class Queue {
   friend void runMain();
   friend std::size_t drainMainQueue();
 
+  // The loop outlives the Queue object while its thread still runs in it:
+  // the last reference to a queue may go inside one of its own blocks.
+  struct Loop {
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
+  };
+
   std::string label_;
-  asio::io_context context_{1};
-  asio::executor_work_guard<asio::io_context::executor_type> work_;
+  std::shared_ptr<Loop> loop_ = std::make_shared<Loop>();
   std::thread thread_;
   std::thread::id runner_;
 };

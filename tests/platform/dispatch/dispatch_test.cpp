@@ -154,3 +154,26 @@ TEST(Semaphore, CountsSignalsAndGivesUpAtItsDeadline) {
 
 }  // namespace
 }  // namespace dispatch
+
+namespace dispatch {
+namespace {
+
+// A source's last reference may be dropped on its own queue, taking the
+// queue's last reference with it.
+TEST(SerialQueue, MayBeReleasedFromOneOfItsOwnBlocks) {
+  Semaphore released(0);
+  {
+    auto queue = Queue::createSerial("short-lived");
+    auto timer = TimerSource::create(queue);
+    timer->setTimer(std::chrono::milliseconds(1), std::chrono::milliseconds(1), std::chrono::milliseconds(0));
+    timer->setEventHandler([] {});
+    timer->resume();
+    timer->cancel();
+    queue->async([&released] { released.signal(); });
+  }
+  EXPECT_TRUE(released.wait(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let the queue's thread wind down
+}
+
+}  // namespace
+}  // namespace dispatch
