@@ -3,10 +3,10 @@
 namespace dispatch {
 
 void Semaphore::signal() {
-  {
-    std::lock_guard lock(mutex_);
-    ++count_;
-  }
+  // Notified under the lock: a waiter that takes the unit may destroy the
+  // semaphore as soon as it returns, so signal must be done with it by then.
+  std::lock_guard lock(mutex_);
+  ++count_;
   available_.notify_one();
 }
 
