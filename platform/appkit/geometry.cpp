@@ -3,20 +3,18 @@
 #include <cstdio>
 
 namespace appkit {
-namespace {
 
-std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
+std::string toString(const NSSize& size) {
+  char text[64];
+  std::snprintf(text, sizeof text, "{%g, %g}", size.width, size.height);
   return text;
 }
 
-}  // namespace
-
-std::string toString(const NSSize& size) { return "{" + number(size.width) + ", " + number(size.height) + "}"; }
-
 std::string toString(const NSRect& rect) {
-  return "{{" + number(rect.origin.x) + ", " + number(rect.origin.y) + "}, " + toString(rect.size) + "}";
+  char text[128];
+  std::snprintf(text, sizeof text, "{{%g, %g}, {%g, %g}}", rect.origin.x, rect.origin.y, rect.size.width,
+                rect.size.height);
+  return text;
 }
 
 }  // namespace appkit
