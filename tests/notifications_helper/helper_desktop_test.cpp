@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,13 +157,16 @@ TEST_F(WithServer, CheckGivesUpAfterFiveSecondsWithoutAnAnswer) {
   EXPECT_EQ(json::parse(check.stdoutText()), (json{{"status", "unknown"}, {"success", true}}));
 }
 
-TEST_F(WithServer, SignalDuringTheCheckEndsItSilently) {
+TEST_F(WithServer, SignalDuringTheCheckEndsItSilentlyAndDeletesTheFifoPath) {
   ASSERT_TRUE(server.withholdServerInformation(true));
+  ::unlink(kTestFifoPath);
+  ASSERT_EQ(::mkfifo(kTestFifoPath, 0600), 0);
   auto check = ChildProcess::start(helperPath(), {"h", "--check"}, onSessionBus(bus.address()));
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(server.nextEvent("get_server_information")) << "the check is waiting for its answer";
   check.signal(SIGINT);
   EXPECT_EQ(check.wait(10s), 0);
   EXPECT_EQ(check.stdoutText(), "");
+  EXPECT_TRUE(fifoPathGone());
 }
 
 TEST(WithoutServer, BusWithoutANotificationServerIsNotDetermined) {

@@ -107,6 +107,16 @@ TEST_F(Daemon, CarriesOutCommandsOfSuccessiveClientsThenShutsDownSilently) {
   EXPECT_EQ(daemon.stderrText(), "");
 }
 
+TEST_F(Daemon, IgnoresArgumentsAfterTheModeWord) {
+  ::unlink(kTestFifoPath);
+  auto daemon = ChildProcess::start(helperPath(), {"h", "--daemon", "--check", "extra"}, withoutSessionBus());
+  ASSERT_TRUE(waitForFifo(10s));
+  writeToFifo(kCheck);
+  EXPECT_EQ(nextLine(daemon), kNotDetermined);
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.wait(10s), 0);
+}
+
 TEST_F(Daemon, DropsBadLinesAndKeepsGoing) {
   auto daemon = startDaemon(withoutSessionBus());
   const std::string overlong = "{\"t\":\"" + std::string(2 * 1024 * 1024, 'x') + "\"}\n";
