@@ -4,6 +4,7 @@
 #include "dispatch/queue.hpp"
 #include "dispatch/timer_source.hpp"
 #include "fifo_path.hpp"
+#include "json_line.hpp"
 #include "status_word.hpp"
 
 #include <fcntl.h>
@@ -150,9 +151,8 @@ void NotificationManager::handleCommand(const JSONValue& command) {
 }
 
 void NotificationManager::sendResponse(const JSONValue& object) {
-  auto text = foundation::dataWithJSONObject(object);
+  const auto text = jsonLine(object);
   if (!text) return;
-  text->push_back('\n');
   // The line and its flush happen under the stream's lock, so lines written
   // from the service's threads never interleave, however long they are. A
   // reader that has gone makes the write fail; the line is dropped.

@@ -1,6 +1,7 @@
 #include "one_shot.hpp"
 
 #include "dispatch/semaphore.hpp"
+#include "json_line.hpp"
 
 #include <memory>
 #include <mutex>
@@ -37,10 +38,7 @@ struct AnswerSlot {
 };
 
 void writeLine(std::FILE* output, const foundation::JSONValue& object) {
-  auto text = foundation::dataWithJSONObject(object);
-  if (!text) return;
-  text->push_back('\n');
-  std::fwrite(text->data(), 1, text->size(), output);
+  if (const auto line = jsonLine(object)) std::fwrite(line->data(), 1, line->size(), output);
 }
 
 }  // namespace

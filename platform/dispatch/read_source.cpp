@@ -38,11 +38,7 @@ void ReadSource::resume() {
 }
 
 void ReadSource::cancel() {
-  queue_->async([self = shared_from_this()] {
-    self->cancelled_ = true;
-    asio::error_code ignored;
-    self->descriptor_.cancel(ignored);
-  });
+  queue_->async([self = shared_from_this()] { self->stop(); });
 }
 
 void ReadSource::stop() {

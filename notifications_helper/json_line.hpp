@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/json.hpp"
+
+#include <optional>
+#include <string>
+
+namespace notifications_helper {
+
+// `object` in the compact JSON form followed by "\n"; empty when it cannot
+// be written.
+std::optional<std::string> jsonLine(const foundation::JSONValue& object);
+
+}  // namespace notifications_helper
