@@ -2,9 +2,9 @@
 // program's own bundle, in this very process, passing on the arguments that
 // follow the launcher's own name.
 
-#include <foundation/bundle.hpp>
-#include <foundation/file_manager.hpp>
-#include <foundation/path_string.hpp>
+#include "platform/foundation/bundle.hpp"
+#include "platform/foundation/file_manager.hpp"
+#include "platform/foundation/path_string.hpp"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "app_controller.hpp"
+#include "login_browser/app_controller.hpp"
 
-#include "ensure_accessory_activation_policy.hpp"
+#include "login_browser/ensure_accessory_activation_policy.hpp"
 
 namespace login_browser {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/app_controller.hpp"
+#include "platform/chromium/app_controller.hpp"
 
 namespace login_browser {
 

@@ -1,11 +1,11 @@
 #include "login_browser/blocked_chrome_url_head_check.hpp"
 
-#include "chromium/gurl.hpp"
-#include "chromium/navigation_request.hpp"
-#include "chromium/navigation_throttle_registry_impl.hpp"
-#include "chromium/url_constants.hpp"
 #include "login_browser/chrome_url_allow_list.hpp"
 #include "login_browser/tovanu_blocked_chrome_url_throttle.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/navigation_request.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/url_constants.hpp"
 
 #include <memory>
 

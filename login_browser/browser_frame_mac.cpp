@@ -1,7 +1,7 @@
-#include "browser_frame_mac.hpp"
+#include "login_browser/browser_frame_mac.hpp"
 
-#include "chromium/window_factory.hpp"
-#include "lock_browser_window_frame.hpp"
+#include "login_browser/lock_browser_window_frame.hpp"
+#include "platform/chromium/window_factory.hpp"
 
 namespace login_browser {
 namespace {

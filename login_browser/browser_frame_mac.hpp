@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/browser_frame_mac.hpp"
+#include "platform/chromium/browser_frame_mac.hpp"
 
 namespace login_browser {
 

@@ -1,7 +1,7 @@
-#include "ensure_accessory_activation_policy.hpp"
+#include "login_browser/ensure_accessory_activation_policy.hpp"
 
-#include "appkit/application.hpp"
-#include "dispatch/queue.hpp"
+#include "platform/appkit/application.hpp"
+#include "platform/dispatch/queue.hpp"
 
 namespace login_browser {
 namespace {

@@ -1,10 +1,10 @@
 #include "login_browser/first_run_tab.hpp"
 
-#include "chromium/chrome_switches.hpp"
-#include "chromium/command_line.hpp"
-#include "chromium/first_run.hpp"
-#include "chromium/gurl.hpp"
-#include "chromium/startup_browser_creator.hpp"
+#include "platform/chromium/chrome_switches.hpp"
+#include "platform/chromium/command_line.hpp"
+#include "platform/chromium/first_run.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/startup_browser_creator.hpp"
 
 void AppendTovanuFirstRunTabs(const base::CommandLine& command_line, const std::vector<GURL>& initial_first_run_tabs,
                               StartupBrowserCreator& browser_creator) {

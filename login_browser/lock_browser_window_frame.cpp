@@ -1,4 +1,4 @@
-#include "lock_browser_window_frame.hpp"
+#include "login_browser/lock_browser_window_frame.hpp"
 
 namespace login_browser {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appkit/window.hpp"
-#include "chromium/browser_view.hpp"
+#include "platform/appkit/window.hpp"
+#include "platform/chromium/browser_view.hpp"
 
 namespace login_browser {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chromium/chrome_browser_main_parts.hpp"
-#include "chromium/chrome_content_browser_client.hpp"
+#include "platform/chromium/chrome_browser_main_parts.hpp"
+#include "platform/chromium/chrome_content_browser_client.hpp"
 
 // The platform's browser client as the login browser builds it: the blocked
 // chrome URL check heads every navigation's throttle list.

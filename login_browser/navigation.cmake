@@ -6,7 +6,6 @@ add_library(tovanu_login_navigation STATIC
   ${CMAKE_CURRENT_LIST_DIR}/first_run_tab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/login_framework_parts.cpp
 )
-target_include_directories(tovanu_login_navigation PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tovanu_login_navigation PUBLIC platform_chromium)
 
 target_link_libraries(tovanu_login_framework INTERFACE tovanu_login_navigation)

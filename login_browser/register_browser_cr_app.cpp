@@ -1,10 +1,10 @@
-#include "register_browser_cr_app.hpp"
+#include "login_browser/register_browser_cr_app.hpp"
 
-#include "appkit/application.hpp"
-#include "appkit/image.hpp"
-#include "chromium/browser_cr_application.hpp"
-#include "ensure_accessory_activation_policy.hpp"
-#include "foundation/bundle.hpp"
+#include "login_browser/ensure_accessory_activation_policy.hpp"
+#include "platform/appkit/application.hpp"
+#include "platform/appkit/image.hpp"
+#include "platform/chromium/browser_cr_application.hpp"
+#include "platform/foundation/bundle.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "login_browser/tovanu_blocked_chrome_url_throttle.hpp"
 
-#include "chromium/net_errors.hpp"
+#include "platform/chromium/net_errors.hpp"
 
 TovanuBlockedChromeURLThrottle::TovanuBlockedChromeURLThrottle(content::NavigationThrottleRegistryImpl& registry)
     : NavigationThrottle(registry) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/navigation_throttle.hpp"
+#include "platform/chromium/navigation_throttle.hpp"
 
 // Cancels a navigation to an internal page that is not allowed, at its start,
 // before any request is made and without an error page. It heads the

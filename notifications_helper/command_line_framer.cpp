@@ -1,6 +1,6 @@
-#include "command_line_framer.hpp"
+#include "notifications_helper/command_line_framer.hpp"
 
-#include "utf8.hpp"
+#include "notifications_helper/utf8.hpp"
 
 namespace notifications_helper {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json.hpp"
+#include "platform/foundation/json.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "json_line.hpp"
+#include "notifications_helper/json_line.hpp"
 
 namespace notifications_helper {
 

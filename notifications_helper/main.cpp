@@ -1,7 +1,7 @@
-#include "notification_manager.hpp"
-#include "one_shot.hpp"
-#include "register_helper_bundle.hpp"
-#include "signal_handler.hpp"
+#include "notifications_helper/notification_manager.hpp"
+#include "notifications_helper/one_shot.hpp"
+#include "notifications_helper/register_helper_bundle.hpp"
+#include "notifications_helper/signal_handler.hpp"
 
 #include <csignal>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "notification_manager.hpp"
+#include "notifications_helper/notification_manager.hpp"
 
-#include "command_line_framer.hpp"
-#include "dispatch/queue.hpp"
-#include "dispatch/timer_source.hpp"
-#include "fifo_path.hpp"
-#include "json_line.hpp"
-#include "status_word.hpp"
+#include "notifications_helper/command_line_framer.hpp"
+#include "notifications_helper/fifo_path.hpp"
+#include "notifications_helper/json_line.hpp"
+#include "notifications_helper/status_word.hpp"
+#include "platform/dispatch/queue.hpp"
+#include "platform/dispatch/timer_source.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -194,8 +194,8 @@ void NotificationManager::showNotification(const std::string& notificationId, co
   auto open = un::NotificationAction::actionWithIdentifier(kOpenAction, "Open", un::NotificationActionOptionForeground);
   auto openNewPanel = un::NotificationAction::actionWithIdentifier(kOpenNewPanelAction, "Open in New Panel",
                                                                    un::NotificationActionOptionForeground);
-  auto category = un::NotificationCategory::categoryWithIdentifier(kEmailCategory, {std::move(open), std::move(openNewPanel)},
-                                                                   {}, 0);
+  auto category = un::NotificationCategory::categoryWithIdentifier(kEmailCategory,
+                                                                   {std::move(open), std::move(openNewPanel)}, {}, 0);
   center_.setNotificationCategories({std::move(category)});
   content.categoryIdentifier = kEmailCategory;
 
@@ -203,7 +203,8 @@ void NotificationManager::showNotification(const std::string& notificationId, co
   center_.addNotificationRequest(std::move(request), [](std::optional<un::Error>) {});
 }
 
-void NotificationManager::didReceiveNotificationResponse(un::NotificationCenter&, const un::NotificationResponse& response,
+void NotificationManager::didReceiveNotificationResponse(un::NotificationCenter&,
+                                                         const un::NotificationResponse& response,
                                                          std::function<void()> completionHandler) {
   const auto& request = response.notification.request;
   const std::string& action = response.actionIdentifier;
@@ -218,8 +219,8 @@ void NotificationManager::didReceiveNotificationResponse(un::NotificationCenter&
     const auto accountId = userInfo.is_object() ? presentValue(userInfo, "accountId") : std::nullopt;
     const auto messageId = userInfo.is_object() ? presentValue(userInfo, "messageId") : std::nullopt;
     if (accountId && messageId) {
-      sendResponse(JSONValue{{"event", event}, {"id", request.identifier}, {"accountId", *accountId},
-                             {"messageId", *messageId}});
+      sendResponse(JSONValue{
+          {"event", event}, {"id", request.identifier}, {"accountId", *accountId}, {"messageId", *messageId}});
       std::lock_guard lock(pendingMutex_);
       pendingNotifications_.erase(request.identifier);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dispatch/read_source.hpp"
-#include "foundation/json.hpp"
-#include "user_notifications/notification_center.hpp"
+#include "platform/dispatch/read_source.hpp"
+#include "platform/foundation/json.hpp"
+#include "platform/user_notifications/notification_center.hpp"
 
 #include <atomic>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "one_shot.hpp"
+#include "notifications_helper/one_shot.hpp"
 
-#include "dispatch/semaphore.hpp"
-#include "json_line.hpp"
+#include "notifications_helper/json_line.hpp"
+#include "platform/dispatch/semaphore.hpp"
 
 #include <memory>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notification_manager.hpp"
+#include "notifications_helper/notification_manager.hpp"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "register_helper_bundle.hpp"
+#include "notifications_helper/register_helper_bundle.hpp"
 
-#include "foundation/bundle.hpp"
-#include "launch_services/ls_register.hpp"
+#include "platform/foundation/bundle.hpp"
+#include "platform/launch_services/ls_register.hpp"
 
 namespace notifications_helper {
 

@@ -1,6 +1,6 @@
-#include "signal_handler.hpp"
+#include "notifications_helper/signal_handler.hpp"
 
-#include "fifo_path.hpp"
+#include "notifications_helper/fifo_path.hpp"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "status_word.hpp"
+#include "notifications_helper/status_word.hpp"
 
 namespace notifications_helper {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user_notifications/notification_types.hpp"
+#include "platform/user_notifications/notification_types.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "utf8.hpp"
+#include "notifications_helper/utf8.hpp"
 
 #include <cstdint>
 #include <cstring>

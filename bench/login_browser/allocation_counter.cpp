@@ -1,4 +1,4 @@
-#include "allocation_counter.hpp"
+#include "bench/login_browser/allocation_counter.hpp"
 
 #include <atomic>
 #include <cstdlib>

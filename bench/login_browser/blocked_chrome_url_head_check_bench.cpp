@@ -1,13 +1,13 @@
 // Time and allocations of the blocked chrome URL head check, the first step
 // of every navigation's throttle list.
-#include "chromium/gurl.hpp"
-#include "chromium/navigation_request.hpp"
-#include "chromium/navigation_throttle_registry_impl.hpp"
-#include "chromium/web_contents_impl.hpp"
 #include "login_browser/blocked_chrome_url_head_check.hpp"
 #include "login_browser/login_framework_parts.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/navigation_request.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
-#include "allocation_counter.hpp"
+#include "bench/login_browser/allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Latency from a FIFO write to the CHECK_PERMISSION line on the daemon's
 // standard output, through the running daemon and a notification server on
 // a private D-Bus session; then the idle daemon's resident memory.
-#include "support/child_process.hpp"
-#include "support/dbus_session.hpp"
-#include "support/fake_notification_server.hpp"
+#include "tests/support/child_process.hpp"
+#include "tests/support/dbus_session.hpp"
+#include "tests/support/fake_notification_server.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   ::unlink(kFifo);
   test_support::ChildProcess::Options options;
   options.environment = {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}};
-  auto daemon = test_support::ChildProcess::start(TOVANU_HELPER_PATH, {"tovanu-notifications-helper", "--daemon"}, options);
+  auto daemon =
+      test_support::ChildProcess::start(TOVANU_HELPER_PATH, {"tovanu-notifications-helper", "--daemon"}, options);
   struct stat info {};
   for (int i = 0; i < 1000 && ::stat(kFifo, &info) != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
   daemon.wait(std::chrono::seconds(10));
 
   std::sort(micros.begin(), micros.end());
-  const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+  const auto at = [&](double q) {
+    return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+  };
   std::printf("CHECK_PERMISSION round trip over %d commands: median %.1f us, p99 %.1f us, max %.1f us\n", rounds,
               at(0.5), at(0.99), micros.back());
   std::printf("idle daemon resident memory: %ld KiB\n", idleKiB);

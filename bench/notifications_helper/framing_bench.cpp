@@ -1,6 +1,6 @@
 // Commands per second through the FIFO line framing and JSON parsing, on one
 // core, fed in reads of the size the daemon uses.
-#include "command_line_framer.hpp"
+#include "notifications_helper/command_line_framer.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "application.hpp"
+#include "platform/appkit/application.hpp"
 
 namespace appkit {
 namespace {
@@ -65,7 +65,8 @@ void NSApplication::finishLaunching() {
 }
 
 void NSApplication::activate() {
-  if (delegate_ != nullptr) delegate_->applicationDidBecomeActive(notification(NSApplicationDidBecomeActiveNotification));
+  if (delegate_ != nullptr)
+    delegate_->applicationDidBecomeActive(notification(NSApplicationDidBecomeActiveNotification));
 }
 
 bool NSApplication::reopen(bool hasVisibleWindows) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appkit/application_delegate.hpp"
-#include "appkit/image.hpp"
-#include "appkit/message_log.hpp"
+#include "platform/appkit/application_delegate.hpp"
+#include "platform/appkit/image.hpp"
+#include "platform/appkit/message_log.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appkit/notification.hpp"
+#include "platform/appkit/notification.hpp"
 
 namespace appkit {
 

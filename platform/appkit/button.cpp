@@ -1,4 +1,4 @@
-#include "button.hpp"
+#include "platform/appkit/button.hpp"
 
 namespace appkit {
 

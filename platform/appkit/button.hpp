@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appkit/message_log.hpp"
+#include "platform/appkit/message_log.hpp"
 
 #include <memory>
 #include <string>

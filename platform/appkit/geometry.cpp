@@ -1,4 +1,4 @@
-#include "geometry.hpp"
+#include "platform/appkit/geometry.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "image.hpp"
+#include "platform/appkit/image.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "message_log.hpp"
+#include "platform/appkit/message_log.hpp"
 
 #include <algorithm>
 
@@ -30,8 +30,8 @@ std::vector<std::string> MessageLog::lines() const {
 
 std::size_t MessageLog::count(std::string_view selector) const {
   std::lock_guard lock(mutex_);
-  return static_cast<std::size_t>(std::count_if(messages_.begin(), messages_.end(),
-                                                [&](const Message& m) { return m.selector == selector; }));
+  return static_cast<std::size_t>(
+      std::count_if(messages_.begin(), messages_.end(), [&](const Message& m) { return m.selector == selector; }));
 }
 
 void MessageLog::clear() {

@@ -1,4 +1,4 @@
-#include "window.hpp"
+#include "platform/appkit/window.hpp"
 
 namespace appkit {
 namespace {
@@ -52,17 +52,16 @@ NSWindow::NSWindow(NSRect contentRect, NSWindowStyleMask styleMask, NSBackingSto
                    OptionalWindowSetters setters, std::shared_ptr<MessageLog> log)
     : NSWindow("NSWindow", contentRect, styleMask, backing, defer, setters, std::move(log)) {}
 
-NSWindow::NSWindow(std::string className, NSRect contentRect, NSWindowStyleMask styleMask,
-                   NSBackingStoreType backing, bool defer, OptionalWindowSetters setters,
-                   std::shared_ptr<MessageLog> log)
+NSWindow::NSWindow(std::string className, NSRect contentRect, NSWindowStyleMask styleMask, NSBackingStoreType backing,
+                   bool defer, OptionalWindowSetters setters, std::shared_ptr<MessageLog> log)
     : className_(std::move(className)),
       log_(std::move(log)),
       setters_(setters),
       styleMask_(styleMask),
       frame_(frameForContentRect(contentRect, styleMask)) {
-  record("initWithContentRect:styleMask:backing:defer:",
-         toString(contentRect) + " " + hex(styleMask) + " " + std::to_string(static_cast<int>(backing)) + " " +
-             boolText(defer));
+  record("initWithContentRect:styleMask:backing:defer:", toString(contentRect) + " " + hex(styleMask) + " " +
+                                                             std::to_string(static_cast<int>(backing)) + " " +
+                                                             boolText(defer));
   if (styleMask & NSWindowStyleMaskTitled) {
     closeButton_.emplace("closeButton", log_);
     miniaturizeButton_.emplace("miniaturizeButton", log_);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appkit/button.hpp"
-#include "appkit/geometry.hpp"
-#include "appkit/message_log.hpp"
+#include "platform/appkit/button.hpp"
+#include "platform/appkit/geometry.hpp"
+#include "platform/appkit/message_log.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app_controller.hpp"
+#include "platform/chromium/app_controller.hpp"
 
 namespace chromium {
 namespace {

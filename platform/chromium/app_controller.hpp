@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appkit/application.hpp"
-#include "appkit/application_delegate.hpp"
-#include "appkit/message_log.hpp"
-#include "chromium/cloud_management_register_watcher.hpp"
-#include "chromium/keep_alive.hpp"
+#include "platform/appkit/application.hpp"
+#include "platform/appkit/application_delegate.hpp"
+#include "platform/appkit/message_log.hpp"
+#include "platform/chromium/cloud_management_register_watcher.hpp"
+#include "platform/chromium/keep_alive.hpp"
 
 #include <memory>
 #include <optional>

@@ -15,6 +15,5 @@ add_library(platform_chromium_application STATIC
   ${CMAKE_CURRENT_LIST_DIR}/widget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widget_delegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_factory.cpp)
-target_include_directories(platform_chromium_application PUBLIC ${PROJECT_SOURCE_DIR}/platform)
 target_link_libraries(platform_chromium_application PUBLIC platform_appkit)
 target_link_libraries(platform_chromium INTERFACE platform_chromium_application)

@@ -1,4 +1,4 @@
-#include "browser.hpp"
+#include "platform/chromium/browser.hpp"
 
 namespace chromium {
 

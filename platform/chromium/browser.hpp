@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/web_app_browser_controller.hpp"
+#include "platform/chromium/web_app_browser_controller.hpp"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "browser_cr_application.hpp"
+#include "platform/chromium/browser_cr_application.hpp"
 
-#include "chromium/app_controller.hpp"
+#include "platform/chromium/app_controller.hpp"
 
 namespace chromium {
 

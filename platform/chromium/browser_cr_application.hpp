@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appkit/application.hpp"
+#include "platform/appkit/application.hpp"
 
 namespace chromium {
 

@@ -1,6 +1,6 @@
-#include "browser_frame_mac.hpp"
+#include "platform/chromium/browser_frame_mac.hpp"
 
-#include "chromium/window_factory.hpp"
+#include "platform/chromium/window_factory.hpp"
 
 namespace chromium {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "chromium/browser_view.hpp"
-#include "chromium/browser_window_touch_bar_views_delegate.hpp"
-#include "chromium/native_widget_mac_ns_window.hpp"
-#include "chromium/native_widget_ns_window_params.hpp"
-#include "chromium/widget.hpp"
+#include "platform/chromium/browser_view.hpp"
+#include "platform/chromium/browser_window_touch_bar_views_delegate.hpp"
+#include "platform/chromium/native_widget_mac_ns_window.hpp"
+#include "platform/chromium/native_widget_ns_window_params.hpp"
+#include "platform/chromium/widget.hpp"
 
 #include <memory>
 
@@ -28,8 +28,7 @@ class BrowserFrameMac {
   // window (titled, resizable, full-size content), every other browser the
   // default window (titled, closable, miniaturizable, resizable); both with
   // the document animation.
-  virtual void PopulateCreateWindowParams(const Widget::InitParams& widget_params,
-                                          NativeWidgetNSWindowParams* params);
+  virtual void PopulateCreateWindowParams(const Widget::InitParams& widget_params, NativeWidgetNSWindowParams* params);
 
   // The window-creation hook: the factory's window, then the touch-bar step.
   virtual std::unique_ptr<NativeWidgetMacNSWindow> CreateNSWindow(const NativeWidgetNSWindowParams* params);

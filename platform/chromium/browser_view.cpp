@@ -1,4 +1,4 @@
-#include "browser_view.hpp"
+#include "platform/chromium/browser_view.hpp"
 
 namespace chromium {
 
@@ -11,8 +11,6 @@ BrowserView::BrowserView(Browser& browser, FullscreenAllowedPref& fullscreen_all
   fullscreen_watch_ = fullscreen_allowed.AddWatcher([this] { SetCanFullscreen(FullscreenAllowed()); });
 }
 
-bool BrowserView::FullscreenAllowed() const {
-  return browser_->can_fullscreen() && fullscreen_allowed_->GetValue();
-}
+bool BrowserView::FullscreenAllowed() const { return browser_->can_fullscreen() && fullscreen_allowed_->GetValue(); }
 
 }  // namespace chromium

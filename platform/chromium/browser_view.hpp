@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chromium/browser.hpp"
-#include "chromium/fullscreen_allowed_pref.hpp"
-#include "chromium/widget_delegate.hpp"
+#include "platform/chromium/browser.hpp"
+#include "platform/chromium/fullscreen_allowed_pref.hpp"
+#include "platform/chromium/widget_delegate.hpp"
 
 namespace chromium {
 

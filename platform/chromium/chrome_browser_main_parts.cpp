@@ -1,9 +1,9 @@
-#include "chromium/chrome_browser_main_parts.hpp"
+#include "platform/chromium/chrome_browser_main_parts.hpp"
 
-#include "chromium/chrome_paths.hpp"
-#include "chromium/command_line.hpp"
-#include "chromium/first_run.hpp"
-#include "chromium/initial_preferences.hpp"
+#include "platform/chromium/chrome_paths.hpp"
+#include "platform/chromium/command_line.hpp"
+#include "platform/chromium/first_run.hpp"
+#include "platform/chromium/initial_preferences.hpp"
 
 void ChromeBrowserMainParts::AppendInitialPreferencesFirstRunTabs(const base::CommandLine&,
                                                                   const std::vector<GURL>& initial_first_run_tabs,

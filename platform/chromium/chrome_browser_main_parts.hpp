@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chromium/gurl.hpp"
-#include "chromium/startup_browser_creator.hpp"
-#include "chromium/web_contents_impl.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/startup_browser_creator.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "chromium/chrome_content_browser_client.hpp"
+#include "platform/chromium/chrome_content_browser_client.hpp"
 
-#include "chromium/navigation_throttle_registry_impl.hpp"
-#include "chromium/platform_navigation_throttle.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/platform_navigation_throttle.hpp"
 
 #include <memory>
 

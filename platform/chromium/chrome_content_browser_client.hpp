@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/content_browser_client.hpp"
+#include "platform/chromium/content_browser_client.hpp"
 
 namespace content {
 class NavigationThrottleRegistryImpl;

@@ -1,7 +1,7 @@
-#include "chromium/chrome_paths.hpp"
+#include "platform/chromium/chrome_paths.hpp"
 
-#include "chromium/chrome_switches.hpp"
-#include "chromium/command_line.hpp"
+#include "platform/chromium/chrome_switches.hpp"
+#include "platform/chromium/command_line.hpp"
 
 #include <cstdlib>
 #include <system_error>

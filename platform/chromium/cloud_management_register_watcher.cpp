@@ -1,7 +1,7 @@
-#include "cloud_management_register_watcher.hpp"
+#include "platform/chromium/cloud_management_register_watcher.hpp"
 
-#include "appkit/application.hpp"
-#include "chromium/app_controller.hpp"
+#include "platform/appkit/application.hpp"
+#include "platform/chromium/app_controller.hpp"
 
 namespace chromium {
 

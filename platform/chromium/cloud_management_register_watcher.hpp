@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/enterprise_startup_dialog_view.hpp"
+#include "platform/chromium/enterprise_startup_dialog_view.hpp"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "chromium/command_line.hpp"
+#include "platform/chromium/command_line.hpp"
 
 namespace base {
 namespace {

@@ -1,4 +1,4 @@
-#include "chromium/content_browser_client.hpp"
+#include "platform/chromium/content_browser_client.hpp"
 
 namespace content {
 

@@ -1,8 +1,8 @@
-#include "chromium/first_run.hpp"
+#include "platform/chromium/first_run.hpp"
 
-#include "chromium/chrome_paths.hpp"
-#include "chromium/chrome_switches.hpp"
-#include "chromium/command_line.hpp"
+#include "platform/chromium/chrome_paths.hpp"
+#include "platform/chromium/chrome_switches.hpp"
+#include "platform/chromium/command_line.hpp"
 
 #include <filesystem>
 #include <fstream>

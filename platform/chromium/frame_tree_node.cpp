@@ -1,7 +1,7 @@
-#include "chromium/frame_tree_node.hpp"
+#include "platform/chromium/frame_tree_node.hpp"
 
-#include "chromium/navigation_request.hpp"
-#include "chromium/url_constants.hpp"
+#include "platform/chromium/navigation_request.hpp"
+#include "platform/chromium/url_constants.hpp"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/gurl.hpp"
+#include "platform/chromium/gurl.hpp"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "fullscreen_allowed_pref.hpp"
+#include "platform/chromium/fullscreen_allowed_pref.hpp"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "chromium/gurl.hpp"
+#include "platform/chromium/gurl.hpp"
 
 #include <algorithm>
 #include <array>

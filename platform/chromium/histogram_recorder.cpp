@@ -1,4 +1,4 @@
-#include "chromium/histogram_recorder.hpp"
+#include "platform/chromium/histogram_recorder.hpp"
 
 namespace base {
 

@@ -1,4 +1,4 @@
-#include "chromium/initial_preferences.hpp"
+#include "platform/chromium/initial_preferences.hpp"
 
 #include <nlohmann/json.hpp>
 

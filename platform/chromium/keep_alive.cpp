@@ -1,4 +1,4 @@
-#include "keep_alive.hpp"
+#include "platform/chromium/keep_alive.hpp"
 
 namespace chromium {
 

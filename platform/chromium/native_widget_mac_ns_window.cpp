@@ -1,4 +1,4 @@
-#include "native_widget_mac_ns_window.hpp"
+#include "platform/chromium/native_widget_mac_ns_window.hpp"
 
 namespace chromium {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appkit/window.hpp"
+#include "platform/appkit/window.hpp"
 
 namespace chromium {
 

@@ -14,7 +14,6 @@ add_library(platform_chromium_navigation STATIC
   ${CMAKE_CURRENT_LIST_DIR}/content_browser_client.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chrome_content_browser_client.cpp
 )
-target_include_directories(platform_chromium_navigation PUBLIC ${PROJECT_SOURCE_DIR}/platform)
 
 # The browser process's start-up: command line, user-data folder, first-run
 # state, initial preferences and the first window.
@@ -26,7 +25,6 @@ add_library(platform_chromium_startup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/startup_browser_creator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chrome_browser_main_parts.cpp
 )
-target_include_directories(platform_chromium_startup PUBLIC ${PROJECT_SOURCE_DIR}/platform)
 target_link_libraries(platform_chromium_startup
   PUBLIC platform_chromium_navigation
   PRIVATE nlohmann_json::nlohmann_json)

@@ -1,9 +1,9 @@
-#include "chromium/navigation_request.hpp"
+#include "platform/chromium/navigation_request.hpp"
 
-#include "chromium/frame_tree_node.hpp"
-#include "chromium/navigation_url_loader.hpp"
-#include "chromium/url_constants.hpp"
-#include "chromium/web_contents_impl.hpp"
+#include "platform/chromium/frame_tree_node.hpp"
+#include "platform/chromium/navigation_url_loader.hpp"
+#include "platform/chromium/url_constants.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chromium/gurl.hpp"
-#include "chromium/navigation_throttle.hpp"
-#include "chromium/navigation_throttle_registry_impl.hpp"
-#include "chromium/net_errors.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/navigation_throttle.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/net_errors.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/net_errors.hpp"
+#include "platform/chromium/net_errors.hpp"
 
 #include <cstdint>
 #include <functional>

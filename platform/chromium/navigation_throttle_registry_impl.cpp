@@ -1,9 +1,9 @@
-#include "chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
 
-#include "chromium/navigation_request.hpp"
-#include "chromium/platform_navigation_throttle.hpp"
-#include "chromium/trace_log.hpp"
-#include "chromium/web_contents_impl.hpp"
+#include "platform/chromium/navigation_request.hpp"
+#include "platform/chromium/platform_navigation_throttle.hpp"
+#include "platform/chromium/trace_log.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
 #include <stdexcept>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chromium/gurl.hpp"
-#include "chromium/net_errors.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/net_errors.hpp"
 
 #include <utility>
 

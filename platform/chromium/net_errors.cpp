@@ -1,4 +1,4 @@
-#include "chromium/net_errors.hpp"
+#include "platform/chromium/net_errors.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "chromium/platform_navigation_throttle.hpp"
+#include "platform/chromium/platform_navigation_throttle.hpp"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chromium/navigation_throttle.hpp"
+#include "platform/chromium/navigation_throttle.hpp"
 
 namespace content {
 

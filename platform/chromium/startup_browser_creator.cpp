@@ -1,8 +1,8 @@
-#include "chromium/startup_browser_creator.hpp"
+#include "platform/chromium/startup_browser_creator.hpp"
 
-#include "chromium/chrome_switches.hpp"
-#include "chromium/command_line.hpp"
-#include "chromium/url_constants.hpp"
+#include "platform/chromium/chrome_switches.hpp"
+#include "platform/chromium/command_line.hpp"
+#include "platform/chromium/url_constants.hpp"
 
 #include <string_view>
 #include <utility>

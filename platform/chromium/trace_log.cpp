@@ -1,4 +1,4 @@
-#include "chromium/trace_log.hpp"
+#include "platform/chromium/trace_log.hpp"
 
 #include <utility>
 

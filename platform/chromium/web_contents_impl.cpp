@@ -1,7 +1,7 @@
-#include "chromium/web_contents_impl.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
-#include "chromium/content_browser_client.hpp"
-#include "chromium/navigation_request.hpp"
+#include "platform/chromium/content_browser_client.hpp"
+#include "platform/chromium/navigation_request.hpp"
 
 namespace content {
 

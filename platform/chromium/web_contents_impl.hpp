@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chromium/frame_tree_node.hpp"
-#include "chromium/gurl.hpp"
-#include "chromium/histogram_recorder.hpp"
-#include "chromium/trace_log.hpp"
+#include "platform/chromium/frame_tree_node.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/histogram_recorder.hpp"
+#include "platform/chromium/trace_log.hpp"
 
 #include <memory>
 #include <vector>

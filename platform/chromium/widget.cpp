@@ -1,6 +1,6 @@
-#include "widget.hpp"
+#include "platform/chromium/widget.hpp"
 
-#include "chromium/widget_delegate.hpp"
+#include "platform/chromium/widget_delegate.hpp"
 
 #include <algorithm>
 

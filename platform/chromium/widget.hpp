@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appkit/geometry.hpp"
-#include "appkit/window.hpp"
+#include "platform/appkit/geometry.hpp"
+#include "platform/appkit/window.hpp"
 
 #include <vector>
 

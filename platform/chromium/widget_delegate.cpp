@@ -1,6 +1,6 @@
-#include "widget_delegate.hpp"
+#include "platform/chromium/widget_delegate.hpp"
 
-#include "chromium/widget.hpp"
+#include "platform/chromium/widget.hpp"
 
 namespace chromium {
 

@@ -1,4 +1,4 @@
-#include "window_factory.hpp"
+#include "platform/chromium/window_factory.hpp"
 
 namespace chromium {
 namespace {

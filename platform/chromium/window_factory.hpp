@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chromium/native_widget_mac_ns_window.hpp"
-#include "chromium/native_widget_ns_window_params.hpp"
+#include "platform/chromium/native_widget_mac_ns_window.hpp"
+#include "platform/chromium/native_widget_ns_window_params.hpp"
 
 #include <memory>
 

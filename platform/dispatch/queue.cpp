@@ -1,4 +1,4 @@
-#include "queue.hpp"
+#include "platform/dispatch/queue.hpp"
 
 #include <cstdlib>
 
@@ -10,8 +10,7 @@ const std::thread::id kMainThreadId = std::this_thread::get_id();
 
 }  // namespace
 
-Queue::Queue(Private, std::string label, bool ownThread)
-    : label_(std::move(label)) {
+Queue::Queue(Private, std::string label, bool ownThread) : label_(std::move(label)) {
   if (ownThread) {
     thread_ = std::thread([loop = loop_] { loop->context.run(); });
     runner_ = thread_.get_id();
@@ -42,9 +41,7 @@ Queue& Queue::main() {
   return *mainQueue;
 }
 
-void Queue::async(std::function<void()> block) {
-  asio::post(loop_->context, std::move(block));
-}
+void Queue::async(std::function<void()> block) { asio::post(loop_->context, std::move(block)); }
 
 bool Queue::isCurrent() const { return std::this_thread::get_id() == runner_; }
 

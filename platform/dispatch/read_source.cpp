@@ -1,4 +1,4 @@
-#include "read_source.hpp"
+#include "platform/dispatch/read_source.hpp"
 
 #include <fcntl.h>
 
@@ -28,9 +28,8 @@ std::shared_ptr<ReadSource> ReadSource::create(int fd, std::shared_ptr<Queue> qu
 }
 
 void ReadSource::setEventHandler(std::function<void()> handler) {
-  queue_->async([self = shared_from_this(), handler = std::move(handler)]() mutable {
-    self->handler_ = std::move(handler);
-  });
+  queue_->async(
+      [self = shared_from_this(), handler = std::move(handler)]() mutable { self->handler_ = std::move(handler); });
 }
 
 void ReadSource::resume() {

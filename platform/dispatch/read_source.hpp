@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queue.hpp"
+#include "platform/dispatch/queue.hpp"
 
 #include <asio/posix/stream_descriptor.hpp>
 

@@ -1,4 +1,4 @@
-#include "semaphore.hpp"
+#include "platform/dispatch/semaphore.hpp"
 
 namespace dispatch {
 

@@ -1,9 +1,8 @@
-#include "timer_source.hpp"
+#include "platform/dispatch/timer_source.hpp"
 
 namespace dispatch {
 
-TimerSource::TimerSource(Private, std::shared_ptr<Queue> queue)
-    : queue_(std::move(queue)), timer_(queue_->context()) {}
+TimerSource::TimerSource(Private, std::shared_ptr<Queue> queue) : queue_(std::move(queue)), timer_(queue_->context()) {}
 
 std::shared_ptr<TimerSource> TimerSource::create(std::shared_ptr<Queue> queue) {
   if (!queue) return nullptr;
@@ -22,9 +21,8 @@ void TimerSource::setTimer(std::chrono::nanoseconds start, std::chrono::nanoseco
 }
 
 void TimerSource::setEventHandler(std::function<void()> handler) {
-  queue_->async([self = shared_from_this(), handler = std::move(handler)]() mutable {
-    self->handler_ = std::move(handler);
-  });
+  queue_->async(
+      [self = shared_from_this(), handler = std::move(handler)]() mutable { self->handler_ = std::move(handler); });
 }
 
 void TimerSource::resume() {

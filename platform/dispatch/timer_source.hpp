@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queue.hpp"
+#include "platform/dispatch/queue.hpp"
 
 #include <asio/steady_timer.hpp>
 
@@ -17,8 +17,7 @@ class TimerSource : public std::enable_shared_from_this<TimerSource> {
  public:
   static std::shared_ptr<TimerSource> create(std::shared_ptr<Queue> queue);
 
-  void setTimer(std::chrono::nanoseconds start, std::chrono::nanoseconds interval,
-                std::chrono::nanoseconds leeway);
+  void setTimer(std::chrono::nanoseconds start, std::chrono::nanoseconds interval, std::chrono::nanoseconds leeway);
   void setEventHandler(std::function<void()> handler);
   void resume();
   void cancel();

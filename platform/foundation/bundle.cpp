@@ -1,4 +1,4 @@
-#include "bundle.hpp"
+#include "platform/foundation/bundle.hpp"
 
 #include <filesystem>
 #include <system_error>
@@ -8,17 +8,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool endsWithApp(const std::string& name) {
-  return name.size() > 4 && name.compare(name.size() - 4, 4, ".app") == 0;
-}
+bool endsWithApp(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".app") == 0; }
 
 std::string percentEncode(const std::string& path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(path.size());
   for (unsigned char c : path) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                       c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) {
       out.push_back(static_cast<char>(c));
     } else {

@@ -1,4 +1,4 @@
-#include "file_manager.hpp"
+#include "platform/foundation/file_manager.hpp"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "json.hpp"
+#include "platform/foundation/json.hpp"
 
 namespace foundation {
 

@@ -1,4 +1,4 @@
-#include "path_string.hpp"
+#include "platform/foundation/path_string.hpp"
 
 #include <vector>
 

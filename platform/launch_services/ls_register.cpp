@@ -1,4 +1,4 @@
-#include "ls_register.hpp"
+#include "platform/launch_services/ls_register.hpp"
 
 namespace launch_services {
 

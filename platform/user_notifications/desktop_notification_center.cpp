@@ -1,4 +1,4 @@
-#include "desktop_notification_center.hpp"
+#include "platform/user_notifications/desktop_notification_center.hpp"
 
 #include <gio/gio.h>
 #include <libnotify/notify.h>
@@ -47,7 +47,9 @@ Error errorFrom(const GError* error) {
 class DesktopNotificationCenter::Service {
  public:
   Service(DesktopNotificationCenter& owner, Options options)
-      : owner_(owner), options_(std::move(options)), context_(g_main_context_new()),
+      : owner_(owner),
+        options_(std::move(options)),
+        context_(g_main_context_new()),
         loop_(g_main_loop_new(context_, FALSE)) {
     thread_ = std::thread([this] { run(); });
   }
@@ -94,12 +96,11 @@ class DesktopNotificationCenter::Service {
       return;
     }
     auto* pending = new std::function<void(bool, const GError*)>(std::move(answered));
-    g_dbus_connection_call(bus, kServiceName, kServicePath, kServiceInterface, "GetServerInformation", nullptr,
-                           G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE,
-                           static_cast<gint>(std::min<std::chrono::milliseconds::rep>(
-                               options_.serverAnswerTimeout.count(), G_MAXINT)),
-                           nullptr,
-                           &Service::onServerInformation, pending);
+    g_dbus_connection_call(
+        bus, kServiceName, kServicePath, kServiceInterface, "GetServerInformation", nullptr, G_VARIANT_TYPE("(ssss)"),
+        G_DBUS_CALL_FLAGS_NONE,
+        static_cast<gint>(std::min<std::chrono::milliseconds::rep>(options_.serverAnswerTimeout.count(), G_MAXINT)),
+        nullptr, &Service::onServerInformation, pending);
   }
 
   void setCategories(std::vector<NotificationCategory> categories) { categories_ = std::move(categories); }
@@ -175,7 +176,8 @@ class DesktopNotificationCenter::Service {
           *content.sound == NotificationSound::defaultSound() ? std::string(kDefaultSoundName) : content.sound->name;
       notify_notification_set_hint_string(notification, "sound-name", name.c_str());
     }
-    notify_notification_add_action(notification, kDefaultActionKey, kDefaultActionLabel, &Service::onAction, this, nullptr);
+    notify_notification_add_action(notification, kDefaultActionKey, kDefaultActionLabel, &Service::onAction, this,
+                                   nullptr);
     for (const auto& category : categories) {
       if (category.identifier != content.categoryIdentifier) continue;
       for (const auto& action : category.actions) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notification_center.hpp"
+#include "platform/user_notifications/notification_center.hpp"
 
 #include <chrono>
 #include <memory>
@@ -60,7 +60,8 @@ class DesktopNotificationCenter final : public NotificationCenter {
   void setDelegate(std::weak_ptr<NotificationCenterDelegate> delegate) override;
   void getNotificationSettings(std::function<void(NotificationSettings)> completionHandler) override;
   void requestAuthorizationWithOptions(
-      AuthorizationOptions options, std::function<void(bool granted, std::optional<Error> error)> completionHandler) override;
+      AuthorizationOptions options,
+      std::function<void(bool granted, std::optional<Error> error)> completionHandler) override;
   void setNotificationCategories(std::vector<NotificationCategory> categories) override;
   void addNotificationRequest(NotificationRequest request,
                               std::function<void(std::optional<Error>)> completionHandler) override;

@@ -1,4 +1,4 @@
-#include "memory_notification_center.hpp"
+#include "platform/user_notifications/memory_notification_center.hpp"
 
 namespace user_notifications {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notification_types.hpp"
+#include "platform/user_notifications/notification_types.hpp"
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,8 @@ class NotificationCenter {
   virtual void getNotificationSettings(std::function<void(NotificationSettings)> completionHandler) = 0;
 
   virtual void requestAuthorizationWithOptions(
-      AuthorizationOptions options, std::function<void(bool granted, std::optional<Error> error)> completionHandler) = 0;
+      AuthorizationOptions options,
+      std::function<void(bool granted, std::optional<Error> error)> completionHandler) = 0;
 
   // Replaces the registered categories with `categories`.
   virtual void setNotificationCategories(std::vector<NotificationCategory> categories) = 0;

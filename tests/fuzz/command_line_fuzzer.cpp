@@ -1,9 +1,9 @@
 // Drives the FIFO line framing and command handling with arbitrary bytes,
 // cut into writes of arbitrary sizes, against an in-memory notification
 // center. SHUTDOWN ends the process by design, so it is left out.
-#include "command_line_framer.hpp"
-#include "notification_manager.hpp"
-#include "user_notifications/memory_notification_center.hpp"
+#include "notifications_helper/command_line_framer.hpp"
+#include "notifications_helper/notification_manager.hpp"
+#include "platform/user_notifications/memory_notification_center.hpp"
 
 #include <cstdint>
 #include <cstdio>

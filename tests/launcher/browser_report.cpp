@@ -1,4 +1,4 @@
-#include "browser_report.hpp"
+#include "tests/launcher/browser_report.hpp"
 
 #include <charconv>
 

@@ -7,7 +7,7 @@
 //   "bundle"    the launcher's own bundle path cannot be obtained.
 // Without it the build behaves as the launcher.
 
-#include <foundation/bundle.hpp>
+#include "platform/foundation/bundle.hpp"
 
 #include <cstdlib>
 #include <cstring>

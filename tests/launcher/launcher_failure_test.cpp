@@ -2,9 +2,9 @@
 // for the argument copies, no bundle path), made to happen in a test build of
 // the launcher, run as a real child process.
 
-#include "browser_report.hpp"
-#include "launcher_folder.hpp"
-#include "support/child_process.hpp"
+#include "tests/launcher/browser_report.hpp"
+#include "tests/launcher/launcher_folder.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LauncherAllocationFailure,
                                            AllocationCase{"TheTargetPathCopy", "strdup:1"},
                                            AllocationCase{"TheFirstArgumentCopy", "strdup:2"},
                                            AllocationCase{"TheLastArgumentCopy", "strdup:3"}),
-                         [](const ::testing::TestParamInfo<AllocationCase>& c) {
-                           return std::string(c.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<AllocationCase>& c) { return std::string(c.param.name); });
 
 TEST_F(LauncherFailureTest, WithoutItsBundlePathTheLauncherNamesTheSuffixAloneAndDoesNotLookInTheCurrentFolder) {
   // The browser stands at the suffix relative to the current folder; with no

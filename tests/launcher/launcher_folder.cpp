@@ -1,4 +1,4 @@
-#include "launcher_folder.hpp"
+#include "tests/launcher/launcher_folder.hpp"
 
 #include <cstdlib>
 #include <stdexcept>

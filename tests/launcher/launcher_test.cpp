@@ -1,9 +1,9 @@
 // The built launcher, copied into a fresh installation folder beside a test
 // browser, run as a real child process.
 
-#include "browser_report.hpp"
-#include "launcher_folder.hpp"
-#include "support/child_process.hpp"
+#include "tests/launcher/browser_report.hpp"
+#include "tests/launcher/launcher_folder.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -80,8 +80,7 @@ std::vector<std::string> manyArguments() {
 INSTANTIATE_TEST_SUITE_P(
     Table, LauncherArguments,
     ::testing::Values(ArgumentCase{"None", {}}, ArgumentCase{"One", {"--incognito"}},
-                      ArgumentCase{"SeveralInOrder", {"c", "a", "b", "a"}},
-                      ArgumentCase{"OnlyAnEmptyString", {""}},
+                      ArgumentCase{"SeveralInOrder", {"c", "a", "b", "a"}}, ArgumentCase{"OnlyAnEmptyString", {""}},
                       ArgumentCase{"EmptyStringsAmongOthers", {"", "x", "", ""}},
                       ArgumentCase{"Spaces", {" ", "two words", " leading and trailing "}},
                       ArgumentCase{"NewlinesAndTabs", {"line one\nline two\n", "\n", "tab\there"}},
@@ -112,8 +111,7 @@ TEST_P(LauncherOwnName, NeverReachesTheBrowser) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LauncherOwnName,
                          ::testing::Values(OwnNameCase{"ItsName", kLauncherName},
-                                           OwnNameCase{"AnotherName", "some other program"},
-                                           OwnNameCase{"Empty", ""},
+                                           OwnNameCase{"AnotherName", "some other program"}, OwnNameCase{"Empty", ""},
                                            OwnNameCase{"AnotherPath", "/usr/bin/Tovanu Login"}),
                          [](const ::testing::TestParamInfo<OwnNameCase>& c) { return std::string(c.param.name); });
 
@@ -252,28 +250,28 @@ TEST_P(LauncherNotFound, NamesTheFullTargetPathAndEndsWithStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LauncherNotFound,
-    ::testing::Values(
-        NotFoundCase{"NothingBeside", [](const LauncherFolder&) {}},
-        NotFoundCase{"BundleWithoutExecutable",
-                     [](const LauncherFolder& f) { fs::create_directories(f.target().parent_path()); }},
-        NotFoundCase{"ExecutableUnderAnotherName",
-                     [](const LauncherFolder& f) {
-                       LauncherFolder::placeProgram(reportBrowser(), f.target().parent_path() / "Tovanu Login 2");
-                     }},
-        NotFoundCase{"DanglingBundleLink",
-                     [](const LauncherFolder& f) {
-                       fs::create_directory_symlink(f.root() / "gone.app", f.root() / "Tovanu Login.app");
-                     }},
-        NotFoundCase{"DanglingExecutableLink",
-                     [](const LauncherFolder& f) {
-                       fs::create_directories(f.target().parent_path());
-                       fs::create_symlink("gone", f.target());
-                     }},
-        NotFoundCase{"LinkLoop",
-                     [](const LauncherFolder& f) {
-                       fs::create_directories(f.target().parent_path());
-                       fs::create_symlink("Tovanu Login", f.target());
-                     }}),
+    ::testing::Values(NotFoundCase{"NothingBeside", [](const LauncherFolder&) {}},
+                      NotFoundCase{"BundleWithoutExecutable",
+                                   [](const LauncherFolder& f) { fs::create_directories(f.target().parent_path()); }},
+                      NotFoundCase{"ExecutableUnderAnotherName",
+                                   [](const LauncherFolder& f) {
+                                     LauncherFolder::placeProgram(reportBrowser(),
+                                                                  f.target().parent_path() / "Tovanu Login 2");
+                                   }},
+                      NotFoundCase{"DanglingBundleLink",
+                                   [](const LauncherFolder& f) {
+                                     fs::create_directory_symlink(f.root() / "gone.app", f.root() / "Tovanu Login.app");
+                                   }},
+                      NotFoundCase{"DanglingExecutableLink",
+                                   [](const LauncherFolder& f) {
+                                     fs::create_directories(f.target().parent_path());
+                                     fs::create_symlink("gone", f.target());
+                                   }},
+                      NotFoundCase{"LinkLoop",
+                                   [](const LauncherFolder& f) {
+                                     fs::create_directories(f.target().parent_path());
+                                     fs::create_symlink("Tovanu Login", f.target());
+                                   }}),
     [](const ::testing::TestParamInfo<NotFoundCase>& c) { return std::string(c.param.name); });
 
 struct ExecFailureCase {

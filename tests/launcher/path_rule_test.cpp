@@ -2,7 +2,7 @@
 // (its own path is always canonical): the bundle path with its last component
 // removed, standardized, and the browser's executable appended.
 
-#include "foundation/path_string.hpp"
+#include "platform/foundation/path_string.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,28 +29,30 @@ void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
 
 class LauncherPathRule : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(LauncherPathRule, GivesTheBrowserBesideTheBundle) { EXPECT_EQ(targetFor(GetParam().bundlePath), GetParam().target); }
+TEST_P(LauncherPathRule, GivesTheBrowserBesideTheBundle) {
+  EXPECT_EQ(targetFor(GetParam().bundlePath), GetParam().target);
+}
 
 const std::string kInApplications = "/Applications/Tovanu Login.app/Contents/MacOS/Tovanu Login";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LauncherPathRule,
-    ::testing::Values(
-        RuleCase{"Plain", "/Applications/Tovanu Login Launcher.app", kInApplications},
-        RuleCase{"SingleDot", "/Applications/./Tovanu Login Launcher.app", kInApplications},
-        RuleCase{"SingleDots", "/./Applications/././Tovanu Login Launcher.app", kInApplications},
-        RuleCase{"DoubleDot", "/Applications/Old/../Tovanu Login Launcher.app", kInApplications},
-        RuleCase{"DoubleDots", "/Applications/a/b/../../Tovanu Login Launcher.app", kInApplications},
-        RuleCase{"DoubleDotAtTheRoot", "/../Applications/Tovanu Login Launcher.app", kInApplications},
-        RuleCase{"DoubledSeparators", "//Applications//Tovanu Login Launcher.app", kInApplications},
-        RuleCase{"TrailingSeparator", "/Applications/Tovanu Login Launcher.app/", kInApplications},
-        RuleCase{"TrailingSeparators", "/Applications/Tovanu Login Launcher.app//", kInApplications},
-        RuleCase{"AllAtOnce", "//Applications/x/.//../Tovanu Login Launcher.app/", kInApplications},
-        RuleCase{"BundleAtTheRoot", "/Tovanu Login Launcher.app", "/Tovanu Login.app/Contents/MacOS/Tovanu Login"},
-        RuleCase{"BundleAtTheRootWithDots", "/./../Tovanu Login Launcher.app/",
-                 "/Tovanu Login.app/Contents/MacOS/Tovanu Login"},
-        RuleCase{"DeepAndNonAscii", "/Users/\xC3\xA9mile/My Apps/Tovanu Login Launcher.app",
-                 "/Users/\xC3\xA9mile/My Apps/Tovanu Login.app/Contents/MacOS/Tovanu Login"}),
+    ::testing::Values(RuleCase{"Plain", "/Applications/Tovanu Login Launcher.app", kInApplications},
+                      RuleCase{"SingleDot", "/Applications/./Tovanu Login Launcher.app", kInApplications},
+                      RuleCase{"SingleDots", "/./Applications/././Tovanu Login Launcher.app", kInApplications},
+                      RuleCase{"DoubleDot", "/Applications/Old/../Tovanu Login Launcher.app", kInApplications},
+                      RuleCase{"DoubleDots", "/Applications/a/b/../../Tovanu Login Launcher.app", kInApplications},
+                      RuleCase{"DoubleDotAtTheRoot", "/../Applications/Tovanu Login Launcher.app", kInApplications},
+                      RuleCase{"DoubledSeparators", "//Applications//Tovanu Login Launcher.app", kInApplications},
+                      RuleCase{"TrailingSeparator", "/Applications/Tovanu Login Launcher.app/", kInApplications},
+                      RuleCase{"TrailingSeparators", "/Applications/Tovanu Login Launcher.app//", kInApplications},
+                      RuleCase{"AllAtOnce", "//Applications/x/.//../Tovanu Login Launcher.app/", kInApplications},
+                      RuleCase{"BundleAtTheRoot", "/Tovanu Login Launcher.app",
+                               "/Tovanu Login.app/Contents/MacOS/Tovanu Login"},
+                      RuleCase{"BundleAtTheRootWithDots", "/./../Tovanu Login Launcher.app/",
+                               "/Tovanu Login.app/Contents/MacOS/Tovanu Login"},
+                      RuleCase{"DeepAndNonAscii", "/Users/\xC3\xA9mile/My Apps/Tovanu Login Launcher.app",
+                               "/Users/\xC3\xA9mile/My Apps/Tovanu Login.app/Contents/MacOS/Tovanu Login"}),
     [](const ::testing::TestParamInfo<RuleCase>& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include "login_browser/ensure_accessory_activation_policy.hpp"
 #include "login_browser/register_browser_cr_app.hpp"
 
-#include "appkit/application.hpp"
-#include "chromium/browser_cr_application.hpp"
-#include "chromium/cloud_management_register_watcher.hpp"
-#include "dispatch/queue.hpp"
+#include "platform/appkit/application.hpp"
+#include "platform/chromium/browser_cr_application.hpp"
+#include "platform/chromium/cloud_management_register_watcher.hpp"
+#include "platform/dispatch/queue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,22 +104,29 @@ std::vector<Point> points() {
     return lines;
   };
   return {
-      {"Registration", [](auto&) { login_browser::RegisterBrowserCrApp(); },
+      {"Registration",
+       [](auto&) { login_browser::RegisterBrowserCrApp(); },
        {kPolicyStep, "NSApp isKindOfClass: BrowserCrApplication"}},
       {"MainMenuCreated", [](auto& c) { c.mainMenuCreated(); }, with(kMainMenuSteps, {kPolicyStep})},
       {"WillFinishLaunching",
-       [](auto& c) { c.applicationWillFinishLaunching({appkit::NSApplicationWillFinishLaunchingNotification, NSApp()}); },
+       [](auto& c) {
+         c.applicationWillFinishLaunching({appkit::NSApplicationWillFinishLaunchingNotification, NSApp()});
+       },
        {"NSWindow setAllowsAutomaticWindowTabbing: NO", "AppController initShareMenu", kPolicyStep}},
       {"DidFinishLaunching",
-       [](auto& c) { c.applicationDidFinishLaunching({appkit::NSApplicationDidFinishLaunchingNotification, NSApp()}); },
+       [](auto& c) {
+         c.applicationDidFinishLaunching({appkit::NSApplicationDidFinishLaunchingNotification, NSApp()});
+       },
        {"ScopedKeepAlive new APP_CONTROLLER",
         "ASWebAuthenticationSessionWebBrowserSessionManager setSessionHandler: AppController", kPolicyStep}},
-      {"Reopen", [](auto&) { EXPECT_FALSE(NSApp()->reopen(false)); },
+      {"Reopen",
+       [](auto&) { EXPECT_FALSE(NSApp()->reopen(false)); },
        {kPolicyStep, "AppController handleReopen noVisibleWindows"}},
       {"DidBecomeActive", [](auto&) { NSApp()->activate(); }, {kPolicyStep}},
-      {"LastWindowClosed", [](auto&) { NSApp()->lastWindowDidClose(); },
-       {kPolicyStep, "AppController allowApplicationToTerminate", "NSApp terminate:",
-        "AppController tryToTerminateApplication:"}},
+      {"LastWindowClosed",
+       [](auto&) { NSApp()->lastWindowDidClose(); },
+       {kPolicyStep, "AppController allowApplicationToTerminate",
+        "NSApp terminate:", "AppController tryToTerminateApplication:"}},
   };
 }
 
@@ -147,14 +154,12 @@ std::string policyName(NSApplicationActivationPolicy policy) {
   return "Other";
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, PolicyPointTest,
-                         ::testing::Combine(::testing::ValuesIn(points()),
-                                            ::testing::Values(NSApplicationActivationPolicyRegular,
-                                                              NSApplicationActivationPolicyAccessory,
-                                                              NSApplicationActivationPolicyProhibited)),
-                         [](const auto& p) {
-                           return std::string(std::get<0>(p.param).name) + "_" + policyName(std::get<1>(p.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Points, PolicyPointTest,
+    ::testing::Combine(::testing::ValuesIn(points()),
+                       ::testing::Values(NSApplicationActivationPolicyRegular, NSApplicationActivationPolicyAccessory,
+                                         NSApplicationActivationPolicyProhibited)),
+    [](const auto& p) { return std::string(std::get<0>(p.param).name) + "_" + policyName(std::get<1>(p.param)); });
 
 TEST_F(ApplicationTest, NormalStartLeavesTheApplicationAccessoryFromRegistrationOn) {
   login_browser::RegisterBrowserCrApp();

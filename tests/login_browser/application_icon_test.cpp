@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bundles, IconTest,
     ::testing::Values(IconCase{"NoResources", std::nullopt, false},
                       IconCase{"IconImage", std::make_pair("app.icns", iconImage()), true},
-                      IconCase{"NotAnIcon", std::make_pair("app.icns", std::string("\x89PNG\r\n\x1a\n0123456789")), false},
+                      IconCase{"NotAnIcon", std::make_pair("app.icns", std::string("\x89PNG\r\n\x1a\n0123456789")),
+                               false},
                       IconCase{"WrongLength", std::make_pair("app.icns", iconImage() + "extra"), false},
                       IconCase{"EmptyFile", std::make_pair("app.icns", std::string()), false},
                       IconCase{"OtherName", std::make_pair("icon.icns", iconImage()), false},

@@ -1,16 +1,16 @@
-#include "chromium/frame_tree_node.hpp"
-#include "chromium/navigation_request.hpp"
-#include "chromium/net_errors.hpp"
-#include "chromium/web_contents_impl.hpp"
 #include "login_browser/blocked_chrome_url_head_check.hpp"
 #include "login_browser/chrome_url_allow_list.hpp"
 #include "login_browser/login_framework_parts.hpp"
 #include "login_browser/tovanu_blocked_chrome_url_throttle.hpp"
+#include "platform/chromium/frame_tree_node.hpp"
+#include "platform/chromium/navigation_request.hpp"
+#include "platform/chromium/net_errors.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
-#include "support/case_name.hpp"
-#include "support/scripted_navigation_throttle.hpp"
-#include "support/scripted_url_loader.hpp"
-#include "support/trace_reading.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/platform/chromium/support/scripted_navigation_throttle.hpp"
+#include "tests/platform/chromium/support/scripted_url_loader.hpp"
+#include "tests/platform/chromium/support/trace_reading.hpp"
 
 #include <gtest/gtest.h>
 

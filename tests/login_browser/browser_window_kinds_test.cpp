@@ -1,6 +1,6 @@
 #include "login_browser/browser_frame_mac.hpp"
 
-#include "chromium/window_factory.hpp"
+#include "platform/chromium/window_factory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ std::string hex(appkit::NSWindowStyleMask mask) {
 }
 
 std::ptrdiff_t indexOf(const std::vector<std::string>& lines, const std::string& prefix) {
-  const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  const auto found =
+      std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   return found == lines.end() ? -1 : found - lines.begin();
 }
 
@@ -63,7 +64,8 @@ TEST_P(BrowserWindowKindTest, ParametersLockAndTouchBarFollowTheBrowser) {
   const std::vector<std::string> lines = window.messageLog()->lines();
   const std::string name = c.className;
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), name + " initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} " + hex(c.style) + " 2 NO");
+  EXPECT_EQ(lines.front(),
+            name + " initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} " + hex(c.style) + " 2 NO");
   EXPECT_EQ(window.className(), name);
   EXPECT_EQ(indexOf(lines, name + " setTitlebarAppearsTransparent: YES") >= 0, c.transparentTitleBar);
   EXPECT_EQ(indexOf(lines, name + " setTitleVisibility: 1") >= 0, c.titleHidden);
@@ -113,16 +115,80 @@ constexpr auto kFramelessClass = NativeWidgetMacNSWindowClass::kFrameless;
 INSTANTIATE_TEST_SUITE_P(
     Browsers, BrowserWindowKindTest,
     ::testing::Values(
-        KindCase{"Normal", {Browser::TYPE_NORMAL}, kBrowserClass, "BrowserNativeWidgetWindow", kBrowserStyle, true, false, true},
-        KindCase{"NormalWebApp", {Browser::TYPE_NORMAL, true}, kBrowserClass, "BrowserNativeWidgetWindow", kBrowserStyle, true, true, true},
-        KindCase{"AppWebApp", {Browser::TYPE_APP, true}, kBrowserClass, "BrowserNativeWidgetWindow", kBrowserStyle, true, true, true},
-        KindCase{"AppPopupWebApp", {Browser::TYPE_APP_POPUP, true}, kBrowserClass, "BrowserNativeWidgetWindow", kBrowserStyle, true, true, true},
-        KindCase{"Popup", {Browser::TYPE_POPUP}, kDefaultClass, "NativeWidgetMacNSWindow", kDefaultStyle, false, false, false},
-        KindCase{"App", {Browser::TYPE_APP}, kDefaultClass, "NativeWidgetMacNSWindow", kDefaultStyle, false, false, false},
-        KindCase{"AppPopup", {Browser::TYPE_APP_POPUP}, kDefaultClass, "NativeWidgetMacNSWindow", kDefaultStyle, false, false, false},
-        KindCase{"DevTools", {Browser::TYPE_DEVTOOLS}, kDefaultClass, "NativeWidgetMacNSWindow", kDefaultStyle, false, false, false},
-        KindCase{"PictureInPicture", {Browser::TYPE_PICTURE_IN_PICTURE}, kFramelessClass, "NativeWidgetMacFramelessNSWindow", kFramelessStyle, false, false, false},
-        KindCase{"PictureInPictureWebApp", {Browser::TYPE_PICTURE_IN_PICTURE, true}, kFramelessClass, "NativeWidgetMacFramelessNSWindow", kFramelessStyle, false, false, true}),
+        KindCase{"Normal",
+                 {Browser::TYPE_NORMAL},
+                 kBrowserClass,
+                 "BrowserNativeWidgetWindow",
+                 kBrowserStyle,
+                 true,
+                 false,
+                 true},
+        KindCase{"NormalWebApp",
+                 {Browser::TYPE_NORMAL, true},
+                 kBrowserClass,
+                 "BrowserNativeWidgetWindow",
+                 kBrowserStyle,
+                 true,
+                 true,
+                 true},
+        KindCase{"AppWebApp",
+                 {Browser::TYPE_APP, true},
+                 kBrowserClass,
+                 "BrowserNativeWidgetWindow",
+                 kBrowserStyle,
+                 true,
+                 true,
+                 true},
+        KindCase{"AppPopupWebApp",
+                 {Browser::TYPE_APP_POPUP, true},
+                 kBrowserClass,
+                 "BrowserNativeWidgetWindow",
+                 kBrowserStyle,
+                 true,
+                 true,
+                 true},
+        KindCase{"Popup",
+                 {Browser::TYPE_POPUP},
+                 kDefaultClass,
+                 "NativeWidgetMacNSWindow",
+                 kDefaultStyle,
+                 false,
+                 false,
+                 false},
+        KindCase{
+            "App", {Browser::TYPE_APP}, kDefaultClass, "NativeWidgetMacNSWindow", kDefaultStyle, false, false, false},
+        KindCase{"AppPopup",
+                 {Browser::TYPE_APP_POPUP},
+                 kDefaultClass,
+                 "NativeWidgetMacNSWindow",
+                 kDefaultStyle,
+                 false,
+                 false,
+                 false},
+        KindCase{"DevTools",
+                 {Browser::TYPE_DEVTOOLS},
+                 kDefaultClass,
+                 "NativeWidgetMacNSWindow",
+                 kDefaultStyle,
+                 false,
+                 false,
+                 false},
+        KindCase{"PictureInPicture",
+                 {Browser::TYPE_PICTURE_IN_PICTURE},
+                 kFramelessClass,
+                 "NativeWidgetMacFramelessNSWindow",
+                 kFramelessStyle,
+                 false,
+                 false,
+                 false},
+        KindCase{"PictureInPictureWebApp",
+                 {Browser::TYPE_PICTURE_IN_PICTURE, true},
+                 kFramelessClass,
+                 "NativeWidgetMacFramelessNSWindow",
+                 kFramelessStyle,
+                 false,
+                 false,
+                 true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(BrowserWindowLock, LaterFullscreenSettingChangesReachOnlyCanFullscreen) {

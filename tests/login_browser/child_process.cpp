@@ -1,4 +1,4 @@
-#include "child_process.hpp"
+#include "tests/login_browser/child_process.hpp"
 
 #include <spawn.h>
 #include <sys/wait.h>

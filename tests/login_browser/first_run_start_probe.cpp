@@ -2,11 +2,11 @@
 // queued and what its first window shows:
 //   queued <url>             each first-run tab, in order
 //   tab <url> shows <url>    each tab of the first window and its document
-#include "chromium/chrome_browser_main_parts.hpp"
-#include "chromium/command_line.hpp"
-#include "chromium/frame_tree_node.hpp"
-#include "chromium/navigation_request.hpp"
 #include "login_browser/login_framework_parts.hpp"
+#include "platform/chromium/chrome_browser_main_parts.hpp"
+#include "platform/chromium/command_line.hpp"
+#include "platform/chromium/frame_tree_node.hpp"
+#include "platform/chromium/navigation_request.hpp"
 
 #include <cstdio>
 #include <string>

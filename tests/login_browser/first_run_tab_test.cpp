@@ -1,10 +1,10 @@
-#include "chromium/gurl.hpp"
-#include "login_browser/blocked_chrome_url_head_check.hpp"
 #include "login_browser/first_run_tab.hpp"
+#include "login_browser/blocked_chrome_url_head_check.hpp"
+#include "platform/chromium/gurl.hpp"
 
-#include "child_process.hpp"
-#include "support/case_name.hpp"
-#include "support/scoped_temp_dir.hpp"
+#include "tests/login_browser/child_process.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/platform/chromium/support/scoped_temp_dir.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "login_browser/lock_browser_window_frame.hpp"
 
-#include "chromium/widget.hpp"
+#include "platform/chromium/widget.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ namespace {
 using appkit::NSWindow;
 using Permissions = std::array<bool, 4>;  // resize, maximize, fullscreen, minimize
 
-constexpr appkit::NSWindowStyleMask kTitledClosable = appkit::NSWindowStyleMaskTitled | appkit::NSWindowStyleMaskClosable;
+constexpr appkit::NSWindowStyleMask kTitledClosable =
+    appkit::NSWindowStyleMaskTitled | appkit::NSWindowStyleMaskClosable;
 
 // A browser's view with all four permissions as the platform left them.
 class LockTest : public ::testing::Test {
@@ -73,7 +74,8 @@ TEST_F(LockTest, StepsRunInOrderOnAWindowWithEverything) {
   EXPECT_EQ(permissions(), (Permissions{false, false, false, false}));
 }
 
-class CollectionBehaviorTest : public LockTest, public ::testing::WithParamInterface<appkit::NSWindowCollectionBehavior> {};
+class CollectionBehaviorTest : public LockTest,
+                               public ::testing::WithParamInterface<appkit::NSWindowCollectionBehavior> {};
 
 TEST_P(CollectionBehaviorTest, ClearsFullScreenPrimaryAndKeepsEveryOtherBit) {
   NSWindow window = makeWindow();
@@ -141,21 +143,21 @@ TEST_P(PermissionTest, TurnsThemOffInOrderNotifyingForEachChangeWhileTheWidgetEx
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PermissionTest,
-    ::testing::Values(
-        PermissionCase{"AllTrueWithWidget",
-                       true,
-                       {true, true, true, true},
-                       {{false, true, true, true}, {false, false, true, true}, {false, false, false, true},
-                        {false, false, false, false}}},
-        PermissionCase{"AllFalseWithWidget", true, {false, false, false, false}, {}},
-        PermissionCase{"AllTrueWithoutWidget", false, {true, true, true, true}, {}},
-        PermissionCase{"MaximizeAndMinimizeOnly",
-                       true,
-                       {false, true, false, true},
-                       {{false, false, false, true}, {false, false, false, false}}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PermissionTest,
+                         ::testing::Values(PermissionCase{"AllTrueWithWidget",
+                                                          true,
+                                                          {true, true, true, true},
+                                                          {{false, true, true, true},
+                                                           {false, false, true, true},
+                                                           {false, false, false, true},
+                                                           {false, false, false, false}}},
+                                           PermissionCase{"AllFalseWithWidget", true, {false, false, false, false}, {}},
+                                           PermissionCase{"AllTrueWithoutWidget", false, {true, true, true, true}, {}},
+                                           PermissionCase{"MaximizeAndMinimizeOnly",
+                                                          true,
+                                                          {false, true, false, true},
+                                                          {{false, false, false, true}, {false, false, false, false}}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct FrameCase {
   const char* name;
@@ -182,14 +184,12 @@ TEST_P(FrameLimitTest, MinimumAndMaximumComeFromTheFrameUnlessItIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FrameLimitTest,
-    ::testing::Values(FrameCase{"Placeholder", appkit::NSMakeRect(0, 0, 1, 1), kTitledClosable, appkit::NSSize{1, 29}},
-                      FrameCase{"TitleBarIncluded", appkit::NSMakeRect(50, 60, 640, 480), kTitledClosable,
-                                appkit::NSSize{640, 508}},
-                      FrameCase{"BorderlessEmpty", appkit::NSMakeRect(0, 0, 0, 0), appkit::NSWindowStyleMaskBorderless,
-                                std::nullopt},
-                      FrameCase{"NoWidth", appkit::NSMakeRect(0, 0, 0, 100), kTitledClosable, std::nullopt},
-                      FrameCase{"NoHeightButTitleBar", appkit::NSMakeRect(0, 0, 10, 0), kTitledClosable,
-                                appkit::NSSize{10, 28}}),
+    ::testing::Values(
+        FrameCase{"Placeholder", appkit::NSMakeRect(0, 0, 1, 1), kTitledClosable, appkit::NSSize{1, 29}},
+        FrameCase{"TitleBarIncluded", appkit::NSMakeRect(50, 60, 640, 480), kTitledClosable, appkit::NSSize{640, 508}},
+        FrameCase{"BorderlessEmpty", appkit::NSMakeRect(0, 0, 0, 0), appkit::NSWindowStyleMaskBorderless, std::nullopt},
+        FrameCase{"NoWidth", appkit::NSMakeRect(0, 0, 0, 100), kTitledClosable, std::nullopt},
+        FrameCase{"NoHeightButTitleBar", appkit::NSMakeRect(0, 0, 10, 0), kTitledClosable, appkit::NSSize{10, 28}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct SkipCase {
@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkipCase{"RespondsToNone", kTitledClosable, Setters::none()},
                       SkipCase{"NoCollectionBehavior", kTitledClosable, allBut(&Setters::setCollectionBehavior)},
                       SkipCase{"NoMovable", kTitledClosable, allBut(&Setters::setMovable)},
-                      SkipCase{"NoMovableByBackground", kTitledClosable, allBut(&Setters::setMovableByWindowBackground)},
+                      SkipCase{"NoMovableByBackground", kTitledClosable,
+                               allBut(&Setters::setMovableByWindowBackground)},
                       SkipCase{"NoResizeIndicator", kTitledClosable, allBut(&Setters::setShowsResizeIndicator)},
                       SkipCase{"NoButtonsRespondsToNone", appkit::NSWindowStyleMaskBorderless, Setters::none()},
                       SkipCase{"NoButtons", appkit::NSWindowStyleMaskBorderless, Setters::all()}),

@@ -5,7 +5,7 @@
 // registration starts.
 #include "login_browser/register_browser_cr_app.hpp"
 
-#include "appkit/application.hpp"
+#include "platform/appkit/application.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "command_line_framer.hpp"
+#include "notifications_helper/command_line_framer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ TEST_P(FramingTest, HandsOverExactlyTheAcceptedObjectsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, FramingTest,
     ::testing::Values(
-        FramingCase{"TwoCommandsInOneWrite", {"{\"command\":\"A\"}\n{\"command\":\"B\"}\n"},
+        FramingCase{"TwoCommandsInOneWrite",
+                    {"{\"command\":\"A\"}\n{\"command\":\"B\"}\n"},
                     {R"({"command":"A"})", R"({"command":"B"})"}},
         FramingCase{"OneCommandSplitOverTwoWrites", {"{\"comm", "and\":\"A\"}\n"}, {R"({"command":"A"})"}},
         FramingCase{"NoFinalNewlineWaits", {"{\"command\":\"A\"}"}, {}},
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"InvalidUTF8Dropped", {"{\"t\":\"\xC3\x28\"}\n{\"a\":1}\n"}, {R"({"a":1})"}},
         FramingCase{"SurrogateInUTF8Dropped", {"{\"t\":\"\xED\xA0\x80\"}\n{\"a\":1}\n"}, {R"({"a":1})"}},
         FramingCase{"OverlongEncodingDropped", {"{\"t\":\"\xC0\xAF\"}\n{\"a\":1}\n"}, {R"({"a":1})"}},
-        FramingCase{"TwoByteCharacterSplitBetweenWrites", {"{\"title\":\"caf\xC3", "\xA9\"}\n"},
+        FramingCase{"TwoByteCharacterSplitBetweenWrites",
+                    {"{\"title\":\"caf\xC3", "\xA9\"}\n"},
                     {"{\"title\":\"caf\xC3\xA9\"}"}},
         FramingCase{"OverlongLineThenGood", {kOverlong + "\n{\"a\":1}\n"}, {R"({"a":1})"}},
         FramingCase{"OverlongLineOverManyWrites",

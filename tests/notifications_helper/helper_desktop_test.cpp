@@ -1,8 +1,8 @@
 // The built helper against a notification server on a private D-Bus session:
 // what the service is sent, and what the client reads back.
-#include "helper_process.hpp"
-#include "support/dbus_session.hpp"
-#include "support/fake_notification_server.hpp"
+#include "tests/notifications_helper/helper_process.hpp"
+#include "tests/support/dbus_session.hpp"
+#include "tests/support/fake_notification_server.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -49,8 +49,9 @@ TEST_F(WithServer, PermissionResponsesSayGranted) {
 
 TEST_F(WithServer, ShowsTheNotificationWithItsActionsAndReportsClicks) {
   auto daemon = startDaemon(onSessionBus(bus.address()));
-  writeToFifo(R"({"command":"SHOW_NOTIFICATION","id":"n1","title":"Ana Souza","subtitle":"Lunch","body":"At noon?","accountId":"ana@example.com","messageId":"m1"})"
-              "\n");
+  writeToFifo(
+      R"({"command":"SHOW_NOTIFICATION","id":"n1","title":"Ana Souza","subtitle":"Lunch","body":"At noon?","accountId":"ana@example.com","messageId":"m1"})"
+      "\n");
   const auto notify = server.nextNotify();
   ASSERT_TRUE(notify) << server.stderrText();
   EXPECT_EQ((*notify)["summary"], "Ana Souza");
@@ -66,7 +67,8 @@ TEST_F(WithServer, ShowsTheNotificationWithItsActionsAndReportsClicks) {
   EXPECT_EQ(actions[5], "Open in New Panel");
   const auto id = (*notify)["id"].get<std::uint32_t>();
 
-  const json clicked = {{"event", "NOTIFICATION_CLICKED"}, {"id", "n1"}, {"accountId", "ana@example.com"}, {"messageId", "m1"}};
+  const json clicked = {
+      {"event", "NOTIFICATION_CLICKED"}, {"id", "n1"}, {"accountId", "ana@example.com"}, {"messageId", "m1"}};
   json newPanel = clicked;
   newPanel["event"] = "NOTIFICATION_CLICKED_NEW_PANEL";
   ASSERT_TRUE(server.invokeAction(id, "default"));
@@ -86,8 +88,10 @@ TEST_F(WithServer, ShowsTheNotificationWithItsActionsAndReportsClicks) {
 
 TEST_F(WithServer, ClicksEchoNumbersAndStayQuietWithoutBothIds) {
   auto daemon = startDaemon(onSessionBus(bus.address()));
-  writeToFifo(R"({"command":"SHOW_NOTIFICATION","id":"plain","title":"no ids","accountId":"a"})" "\n"
-              R"({"command":"SHOW_NOTIFICATION","id":"num","title":"numbers","accountId":42,"messageId":1.25})" "\n");
+  writeToFifo(R"({"command":"SHOW_NOTIFICATION","id":"plain","title":"no ids","accountId":"a"})"
+              "\n"
+              R"({"command":"SHOW_NOTIFICATION","id":"num","title":"numbers","accountId":42,"messageId":1.25})"
+              "\n");
   const auto plain = server.nextNotify();
   const auto num = server.nextNotify();
   ASSERT_TRUE(plain && num);
@@ -109,7 +113,9 @@ TEST_F(WithServer, LongLinesArriveWhole) {
   constexpr int kNotifications = 12;
   std::vector<std::uint32_t> ids;
   for (int i = 0; i < kNotifications; ++i) {
-    writeToFifo(json{{"command", "SHOW_NOTIFICATION"}, {"id", "n" + std::to_string(i)}, {"accountId", "a"},
+    writeToFifo(json{{"command", "SHOW_NOTIFICATION"},
+                     {"id", "n" + std::to_string(i)},
+                     {"accountId", "a"},
                      {"messageId", std::string(100'000, static_cast<char>('a' + i))}}
                     .dump() +
                 "\n");
@@ -180,8 +186,10 @@ TEST(WithoutServer, BusWithoutANotificationServerIsNotDetermined) {
 
   // The daemon runs all the same; a post that fails is ignored.
   auto daemon = startDaemon(onSessionBus(bus.address()));
-  writeToFifo(R"({"command":"SHOW_NOTIFICATION","id":"n","title":"t","accountId":"a","messageId":"m"})" "\n"
-              R"({"command":"CHECK_PERMISSION"})" "\n");
+  writeToFifo(R"({"command":"SHOW_NOTIFICATION","id":"n","title":"t","accountId":"a","messageId":"m"})"
+              "\n"
+              R"({"command":"CHECK_PERMISSION"})"
+              "\n");
   EXPECT_EQ(nextLine(daemon), (json{{"command", "CHECK_PERMISSION"}, {"status", "notDetermined"}}));
   writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
   EXPECT_EQ(daemon.wait(10s), 0);

@@ -1,4 +1,4 @@
-#include "helper_process.hpp"
+#include "tests/notifications_helper/helper_process.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

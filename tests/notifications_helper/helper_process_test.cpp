@@ -1,7 +1,7 @@
 // The built helper as the Gmail client runs it: a child process, a real
 // FIFO, real signals. The notification service is absent here (no session
 // bus); the tests that talk to a service run on a private bus elsewhere.
-#include "helper_process.hpp"
+#include "tests/notifications_helper/helper_process.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,13 +48,12 @@ TEST_P(CommandLine, RejectsWithItsLineAndStatus1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
-    ::testing::Values(
-        ArgumentCase{"None", {"my-helper"}, "Usage: my-helper --daemon | --check | --request\n"},
-        ArgumentCase{"OtherLetterCase", {"h", "--Daemon"}, "Unknown command: --Daemon\n"},
-        ArgumentCase{"NoDashes", {"h", "check"}, "Unknown command: check\n"},
-        ArgumentCase{"OneDash", {"h", "-request"}, "Unknown command: -request\n"},
-        ArgumentCase{"Empty", {"h", ""}, "Unknown command: \n"},
-        ArgumentCase{"ModeWordSecond", {"h", "--verbose", "--daemon"}, "Unknown command: --verbose\n"}),
+    ::testing::Values(ArgumentCase{"None", {"my-helper"}, "Usage: my-helper --daemon | --check | --request\n"},
+                      ArgumentCase{"OtherLetterCase", {"h", "--Daemon"}, "Unknown command: --Daemon\n"},
+                      ArgumentCase{"NoDashes", {"h", "check"}, "Unknown command: check\n"},
+                      ArgumentCase{"OneDash", {"h", "-request"}, "Unknown command: -request\n"},
+                      ArgumentCase{"Empty", {"h", ""}, "Unknown command: \n"},
+                      ArgumentCase{"ModeWordSecond", {"h", "--verbose", "--daemon"}, "Unknown command: --verbose\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OneShotProcess, CheckAndRequestWithoutAServiceAnswerNotGranted) {
@@ -101,8 +100,7 @@ TEST_F(Daemon, CarriesOutCommandsOfSuccessiveClientsThenShutsDownSilently) {
   writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
   EXPECT_EQ(daemon.wait(10s), 0);
   EXPECT_TRUE(fifoPathGone());
-  EXPECT_EQ(daemon.stdoutText().find("\n", daemon.stdoutText().rfind("notDetermined")),
-            daemon.stdoutText().size() - 1)
+  EXPECT_EQ(daemon.stdoutText().find("\n", daemon.stdoutText().rfind("notDetermined")), daemon.stdoutText().size() - 1)
       << "SHUTDOWN writes nothing";
   EXPECT_EQ(daemon.stderrText(), "");
 }

@@ -1,7 +1,7 @@
-#include "notification_manager.hpp"
+#include "notifications_helper/notification_manager.hpp"
 
-#include "output_capture.hpp"
-#include "user_notifications/memory_notification_center.hpp"
+#include "platform/user_notifications/memory_notification_center.hpp"
+#include "tests/notifications_helper/output_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +49,8 @@ TEST_F(NotificationManagerTest, ShowNotificationPostsTheContentCategoryAndTableE
 
   const auto registrations = center.categoryRegistrations();
   ASSERT_EQ(registrations.size(), 1u);
-  const std::vector<un::NotificationCategory> expected{{"EMAIL_CATEGORY",
-                                                        {{"OPEN_ACTION", "Open", 4}, {"OPEN_NEW_PANEL_ACTION", "Open in New Panel", 4}},
-                                                        {},
-                                                        0}};
+  const std::vector<un::NotificationCategory> expected{
+      {"EMAIL_CATEGORY", {{"OPEN_ACTION", "Open", 4}, {"OPEN_NEW_PANEL_ACTION", "Open in New Panel", 4}}, {}, 0}};
   EXPECT_EQ(registrations[0], expected);
 
   const NotificationManager::PendingNotifications table{{"n1", {"acc", "msg"}}};
@@ -100,9 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"EmptySubtitle", R"({"command":"SHOW_NOTIFICATION","id":"a","subtitle":""})", true, "", "", "", false},
         ShowCase{"NonStringTexts", R"({"command":"SHOW_NOTIFICATION","id":"a","title":5,"subtitle":[1],"body":{}})",
                  true, "", "", "", false},
-        ShowCase{"UnusedKeysIgnored",
-                 R"({"command":"SHOW_NOTIFICATION","id":"a","title":"t","extra":1,"sound":"x","accountId":"c","messageId":"m"})",
-                 true, "t", "", "", true},
+        ShowCase{
+            "UnusedKeysIgnored",
+            R"({"command":"SHOW_NOTIFICATION","id":"a","title":"t","extra":1,"sound":"x","accountId":"c","messageId":"m"})",
+            true, "t", "", "", true},
         ShowCase{"WithoutMessageId", R"({"command":"SHOW_NOTIFICATION","id":"a","accountId":"c"})", true, "", "", "",
                  false},
         ShowCase{"NullMessageId", R"({"command":"SHOW_NOTIFICATION","id":"a","accountId":"c","messageId":null})", true,
@@ -137,9 +136,9 @@ TEST_F(NotificationManagerTest, ResponseIsWrittenWhenTheServiceAnswersAndKeepsTh
 }
 
 TEST_F(NotificationManagerTest, IgnoredCommandsWriteNothingAndPostNothing) {
-  for (const char* json : {R"({"command":"shutdown"})", R"({"command":"check_permission"})",
-                           R"({"command":"Show_Notification","id":"a"})", R"({"command":"NOPE"})", R"({"command":1})",
-                           R"({"id":"a"})", R"({})"}) {
+  for (const char* json :
+       {R"({"command":"shutdown"})", R"({"command":"check_permission"})", R"({"command":"Show_Notification","id":"a"})",
+        R"({"command":"NOPE"})", R"({"command":1})", R"({"id":"a"})", R"({})"}) {
     command(json);
   }
   EXPECT_EQ(output.text(), "");
@@ -225,13 +224,15 @@ TEST_F(NotificationManagerTest, AClickIsReportedFromTheNotificationsOwnUserInfo)
   bool completed = false;
   manager->didReceiveNotificationResponse(center, response, [&] { completed = true; });
   EXPECT_TRUE(completed);
-  EXPECT_EQ(output.lines(), only(JSONValue::parse(
-                                R"({"event":"NOTIFICATION_CLICKED_NEW_PANEL","id":"old","accountId":"x","messageId":"y"})")));
+  EXPECT_EQ(output.lines(),
+            only(JSONValue::parse(
+                R"({"event":"NOTIFICATION_CLICKED_NEW_PANEL","id":"old","accountId":"x","messageId":"y"})")));
 }
 
 TEST_F(NotificationManagerTest, PresentsWhileFrontmostWithSoundAndAlert) {
   command(kFull);
-  EXPECT_EQ(center.presentNotification("n1"), un::NotificationPresentationOptionSound | un::NotificationPresentationOptionAlert);
+  EXPECT_EQ(center.presentNotification("n1"),
+            un::NotificationPresentationOptionSound | un::NotificationPresentationOptionAlert);
   EXPECT_EQ(output.text(), "");
 }
 
@@ -245,15 +246,17 @@ TEST_F(NotificationManagerTest, UnwritableObjectWritesNothing) {
 TEST_F(NotificationManagerTest, ClicksFromAnotherThreadWhilePosting) {
   constexpr int kCount = 500;
   for (int i = 0; i < kCount; ++i) {
-    manager->handleCommand(JSONValue{{"command", "SHOW_NOTIFICATION"}, {"id", std::to_string(i)},
-                                     {"accountId", "a"}, {"messageId", std::string(5000, 'm')}});
+    manager->handleCommand(JSONValue{{"command", "SHOW_NOTIFICATION"},
+                                     {"id", std::to_string(i)},
+                                     {"accountId", "a"},
+                                     {"messageId", std::string(5000, 'm')}});
   }
   std::thread service([&] {
     for (int i = 0; i < kCount; ++i) center.deliverResponse(std::to_string(i), "OPEN_ACTION");
   });
   for (int i = kCount; i < 2 * kCount; ++i) {
-    manager->handleCommand(JSONValue{{"command", "SHOW_NOTIFICATION"}, {"id", std::to_string(i)},
-                                     {"accountId", "a"}, {"messageId", "m"}});
+    manager->handleCommand(
+        JSONValue{{"command", "SHOW_NOTIFICATION"}, {"id", std::to_string(i)}, {"accountId", "a"}, {"messageId", "m"}});
     manager->handleCommand(JSONValue{{"command", "CHECK_PERMISSION"}});
   }
   service.join();

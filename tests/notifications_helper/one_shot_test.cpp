@@ -1,7 +1,7 @@
-#include "one_shot.hpp"
+#include "notifications_helper/one_shot.hpp"
 
-#include "output_capture.hpp"
-#include "user_notifications/memory_notification_center.hpp"
+#include "platform/user_notifications/memory_notification_center.hpp"
+#include "tests/notifications_helper/output_capture.hpp"
 
 #include <gtest/gtest.h>
 

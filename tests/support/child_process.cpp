@@ -1,4 +1,4 @@
-#include "child_process.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -167,7 +167,8 @@ std::optional<std::string> ChildProcess::readStdoutLine(std::chrono::millisecond
       outConsumed_ = newline + 1;
       return line;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || (outFd_ < 0 && errFd_ < 0)) return std::nullopt;
     pump(std::min(left, std::chrono::milliseconds(50)));
   }

@@ -1,4 +1,4 @@
-#include "dbus_session.hpp"
+#include "tests/support/dbus_session.hpp"
 
 #include <stdlib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/child_process.hpp"
+#include "tests/support/child_process.hpp"
 
 #include <chrono>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "fake_notification_server.hpp"
+#include "tests/support/fake_notification_server.hpp"
 
 #include <stdexcept>
 

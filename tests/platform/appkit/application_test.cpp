@@ -1,4 +1,4 @@
-#include "appkit/application.hpp"
+#include "platform/appkit/application.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,10 +70,9 @@ TEST(Application, LaunchSendsWillThenDidFinishWithTheApplicationAsObject) {
   app.setDelegate(&delegate);
   app.finishLaunching();
   app.activate();
-  EXPECT_EQ(delegate.seen,
-            (std::vector<std::string>{appkit::NSApplicationWillFinishLaunchingNotification,
-                                      appkit::NSApplicationDidFinishLaunchingNotification,
-                                      appkit::NSApplicationDidBecomeActiveNotification}));
+  EXPECT_EQ(delegate.seen, (std::vector<std::string>{appkit::NSApplicationWillFinishLaunchingNotification,
+                                                     appkit::NSApplicationDidFinishLaunchingNotification,
+                                                     appkit::NSApplicationDidBecomeActiveNotification}));
 }
 
 struct LastWindowCase {

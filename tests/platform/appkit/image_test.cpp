@@ -1,4 +1,4 @@
-#include "appkit/image.hpp"
+#include "platform/appkit/image.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,10 @@ void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageLoadTest : public ::testing::TestWithParam<ImageCase> {
  protected:
-  void SetUp() override { dir_ = fs::path(::testing::TempDir()) / ("appkit_image_" + std::to_string(::getpid())); fs::create_directories(dir_); }
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / ("appkit_image_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
@@ -60,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ImageLoadTest,
                                            ImageCase{"PngFile", "\x89PNG\r\n\x1a\n" + std::string(32, 'x'), false},
                                            ImageCase{"LengthTooShort", iconFile(64, -1), false},
                                            ImageCase{"LengthTooLong", iconFile(64, 1), false},
-                                           ImageCase{"Truncated", "icns\0\0", false},
-                                           ImageCase{"Empty", "", false}),
+                                           ImageCase{"Truncated", "icns\0\0", false}, ImageCase{"Empty", "", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ImageLoad, MissingFileOrFolderGivesNoImage) {

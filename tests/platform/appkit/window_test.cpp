@@ -1,4 +1,4 @@
-#include "appkit/window.hpp"
+#include "platform/appkit/window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ButtonCase{"Borderless", appkit::NSWindowStyleMaskBorderless, false},
                       ButtonCase{"FullSizeOnly", appkit::NSWindowStyleMaskFullSizeContentView, false},
                       ButtonCase{"Titled", appkit::NSWindowStyleMaskTitled, true},
-                      ButtonCase{"TitledClosable", appkit::NSWindowStyleMaskTitled | appkit::NSWindowStyleMaskClosable, true}),
+                      ButtonCase{"TitledClosable", appkit::NSWindowStyleMaskTitled | appkit::NSWindowStyleMaskClosable,
+                                 true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Window, ButtonMessagesGoToTheWindowsLogInOrder) {
@@ -125,9 +126,9 @@ TEST_P(OptionalSetterTest, AWindowKindWithoutTheSetterSaysSoAndRejectsIt) {
   EXPECT_FALSE(lacking.respondsToSelector(GetParam()));
   EXPECT_THROW(send(lacking, GetParam()), appkit::UnrecognizedSelector);
   // Only the one setter is missing.
-  for (auto other : {appkit::WindowSelector::setCollectionBehavior, appkit::WindowSelector::setMovable,
-                     appkit::WindowSelector::setMovableByWindowBackground,
-                     appkit::WindowSelector::setShowsResizeIndicator}) {
+  for (auto other :
+       {appkit::WindowSelector::setCollectionBehavior, appkit::WindowSelector::setMovable,
+        appkit::WindowSelector::setMovableByWindowBackground, appkit::WindowSelector::setShowsResizeIndicator}) {
     if (other != GetParam()) {
       EXPECT_TRUE(lacking.respondsToSelector(other));
     }

@@ -1,6 +1,6 @@
-#include "chromium/app_controller.hpp"
-#include "chromium/browser_cr_application.hpp"
-#include "chromium/cloud_management_register_watcher.hpp"
+#include "platform/chromium/app_controller.hpp"
+#include "platform/chromium/browser_cr_application.hpp"
+#include "platform/chromium/cloud_management_register_watcher.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +75,14 @@ TEST_P(EnrollmentPendingTest, DidFinishLaunchingReturnsAtOnceWhilePending) {
   EXPECT_EQ(keepAlives_.IsKeepingAlive(), !c.pending);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, EnrollmentPendingTest,
-    ::testing::Values(PendingCase{"NoWatcher", false, true, true, false},
-                      PendingCase{"WatcherIdle", true, std::nullopt, false, false},
-                      PendingCase{"DialogShowing", true, true, false, true},
-                      PendingCase{"DialogClosedNotWaiting", true, false, false, false},
-                      PendingCase{"WaitingWithoutDialog", true, std::nullopt, true, true},
-                      PendingCase{"WaitingDialogClosed", true, false, true, true}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, EnrollmentPendingTest,
+                         ::testing::Values(PendingCase{"NoWatcher", false, true, true, false},
+                                           PendingCase{"WatcherIdle", true, std::nullopt, false, false},
+                                           PendingCase{"DialogShowing", true, true, false, true},
+                                           PendingCase{"DialogClosedNotWaiting", true, false, false, false},
+                                           PendingCase{"WaitingWithoutDialog", true, std::nullopt, true, true},
+                                           PendingCase{"WaitingDialogClosed", true, false, true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct ResultCase {
   const char* name;
@@ -112,7 +111,8 @@ TEST_P(EnrollmentResultTest, ASecondDidFinishLaunchingComesOnlyWhenTheBrowserGoe
 
 INSTANTIATE_TEST_SUITE_P(Results, EnrollmentResultTest,
                          ::testing::Values(ResultCase{"Succeeded", Watcher::EnrollmentResult::kSucceeded, true},
-                                           ResultCase{"FailedAndContinue", Watcher::EnrollmentResult::kFailedAndContinue, true},
+                                           ResultCase{"FailedAndContinue",
+                                                      Watcher::EnrollmentResult::kFailedAndContinue, true},
                                            ResultCase{"Quit", Watcher::EnrollmentResult::kQuit, false},
                                            ResultCase{"Restart", Watcher::EnrollmentResult::kRestart, false}),
                          [](const auto& p) { return std::string(p.param.name); });

@@ -1,4 +1,4 @@
-#include "chromium/browser_frame_mac.hpp"
+#include "platform/chromium/browser_frame_mac.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "chromium/browser_view.hpp"
-#include "chromium/widget.hpp"
+#include "platform/chromium/browser_view.hpp"
+#include "platform/chromium/widget.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ TEST_P(BrowserViewPermissionTest, TakesThemFromTheBrowserAndTheSetting) {
 using Type = chromium::Browser;
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrowserViewPermissionTest,
-    ::testing::Values(PermissionCase{"AllTrue", {Type::TYPE_NORMAL, false, true, true, true}, true, true, true, true},
-                      PermissionCase{"SettingForbidsFullscreen", {Type::TYPE_NORMAL, false, true, true, true}, false,
-                                     true, true, false},
-                      PermissionCase{"BrowserFlagsOff", {Type::TYPE_APP, true, false, false, false}, true, false, false,
-                                     false}),
+    ::testing::Values(
+        PermissionCase{"AllTrue", {Type::TYPE_NORMAL, false, true, true, true}, true, true, true, true},
+        PermissionCase{
+            "SettingForbidsFullscreen", {Type::TYPE_NORMAL, false, true, true, true}, false, true, true, false},
+        PermissionCase{"BrowserFlagsOff", {Type::TYPE_APP, true, false, false, false}, true, false, false, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class CountingObserver : public chromium::WidgetObserver {

@@ -1,11 +1,11 @@
-#include "chromium/chrome_browser_main_parts.hpp"
-#include "chromium/command_line.hpp"
-#include "chromium/first_run.hpp"
-#include "chromium/initial_preferences.hpp"
+#include "platform/chromium/chrome_browser_main_parts.hpp"
+#include "platform/chromium/command_line.hpp"
+#include "platform/chromium/first_run.hpp"
+#include "platform/chromium/initial_preferences.hpp"
 
-#include "support/scoped_environment.hpp"
-#include "support/scoped_temp_dir.hpp"
-#include "support/test_browser_client.hpp"
+#include "tests/platform/chromium/support/scoped_environment.hpp"
+#include "tests/platform/chromium/support/scoped_temp_dir.hpp"
+#include "tests/platform/chromium/support/test_browser_client.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "chromium/command_line.hpp"
+#include "platform/chromium/command_line.hpp"
 
-#include "support/case_name.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "chromium/chrome_paths.hpp"
-#include "chromium/command_line.hpp"
-#include "chromium/first_run.hpp"
+#include "platform/chromium/first_run.hpp"
+#include "platform/chromium/chrome_paths.hpp"
+#include "platform/chromium/command_line.hpp"
 
-#include "support/case_name.hpp"
-#include "support/scoped_environment.hpp"
-#include "support/scoped_temp_dir.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/platform/chromium/support/scoped_environment.hpp"
+#include "tests/platform/chromium/support/scoped_temp_dir.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "chromium/gurl.hpp"
+#include "platform/chromium/gurl.hpp"
 
-#include "support/case_name.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 

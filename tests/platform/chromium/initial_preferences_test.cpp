@@ -1,7 +1,7 @@
-#include "chromium/initial_preferences.hpp"
+#include "platform/chromium/initial_preferences.hpp"
 
-#include "support/case_name.hpp"
-#include "support/scoped_temp_dir.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/platform/chromium/support/scoped_temp_dir.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 # Helpers the navigation and start-up tests share: scripted throttles, a
 # scripted network, a test browser client, trace reading, temporary folders.
 add_library(chromium_test_support INTERFACE)
-target_include_directories(chromium_test_support INTERFACE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(chromium_test_support INTERFACE platform_chromium)
 
 add_executable(chromium_navigation_test

@@ -1,12 +1,12 @@
-#include "chromium/frame_tree_node.hpp"
-#include "chromium/navigation_request.hpp"
-#include "chromium/web_contents_impl.hpp"
+#include "platform/chromium/navigation_request.hpp"
+#include "platform/chromium/frame_tree_node.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
-#include "support/case_name.hpp"
-#include "support/scripted_navigation_throttle.hpp"
-#include "support/scripted_url_loader.hpp"
-#include "support/test_browser_client.hpp"
-#include "support/trace_reading.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/platform/chromium/support/scripted_navigation_throttle.hpp"
+#include "tests/platform/chromium/support/scripted_url_loader.hpp"
+#include "tests/platform/chromium/support/test_browser_client.hpp"
+#include "tests/platform/chromium/support/trace_reading.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "chromium/navigation_request.hpp"
-#include "chromium/navigation_throttle.hpp"
-#include "chromium/navigation_throttle_registry_impl.hpp"
-#include "chromium/web_contents_impl.hpp"
+#include "platform/chromium/navigation_request.hpp"
+#include "platform/chromium/navigation_throttle.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/web_contents_impl.hpp"
 
-#include "support/case_name.hpp"
-#include "support/scripted_navigation_throttle.hpp"
-#include "support/test_browser_client.hpp"
-#include "support/trace_reading.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/platform/chromium/support/scripted_navigation_throttle.hpp"
+#include "tests/platform/chromium/support/test_browser_client.hpp"
+#include "tests/platform/chromium/support/trace_reading.hpp"
 
 #include <gtest/gtest.h>
 

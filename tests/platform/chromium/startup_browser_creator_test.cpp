@@ -1,7 +1,7 @@
-#include "chromium/command_line.hpp"
-#include "chromium/startup_browser_creator.hpp"
+#include "platform/chromium/startup_browser_creator.hpp"
+#include "platform/chromium/command_line.hpp"
 
-#include "support/case_name.hpp"
+#include "tests/platform/chromium/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "chromium/widget.hpp"
-#include "chromium/widget_delegate.hpp"
+#include "platform/chromium/widget.hpp"
+#include "platform/chromium/widget_delegate.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,8 @@ TEST_P(SizeConstraintsTest, PermissionsAndLimitsDecideResizeZoomAndFullScreen) {
   EXPECT_EQ((window.styleMask() & appkit::NSWindowStyleMaskResizable) != 0, c.resizable);
   EXPECT_EQ(window.styleMask() & ~appkit::NSWindowStyleMaskResizable, appkit::NSWindowStyleMaskTitled);
   EXPECT_EQ(window.standardWindowButton(appkit::NSWindowZoomButton)->isEnabled(), c.zoomEnabled);
-  EXPECT_EQ(window.collectionBehavior(),
-            appkit::NSWindowCollectionBehaviorManaged |
-                (c.zoomEnabled ? appkit::NSWindowCollectionBehaviorFullScreenPrimary : 0));
+  EXPECT_EQ(window.collectionBehavior(), appkit::NSWindowCollectionBehaviorManaged |
+                                             (c.zoomEnabled ? appkit::NSWindowCollectionBehaviorFullScreenPrimary : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-#include "chromium/window_factory.hpp"
+#include "platform/chromium/window_factory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,23 +34,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {NativeWidgetMacNSWindowClass::kDefault, 0xF, false, false, false},
                     {"NativeWidgetMacNSWindow initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} 0xf 2 NO",
                      "NativeWidgetMacNSWindow setReleasedWhenClosed: NO"}},
-        FactoryCase{"BrowserAllFlags",
-                    {NativeWidgetMacNSWindowClass::kBrowser, 0x8003, true, true, true},
-                    {"BrowserNativeWidgetWindow initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} 0x8003 2 NO",
-                     "BrowserNativeWidgetWindow setReleasedWhenClosed: NO",
-                     "BrowserNativeWidgetWindow setTitlebarAppearsTransparent: YES",
-                     "BrowserNativeWidgetWindow setTitleVisibility: 1",
-                     "BrowserNativeWidgetWindow setAnimationBehavior: 3"}},
+        FactoryCase{
+            "BrowserAllFlags",
+            {NativeWidgetMacNSWindowClass::kBrowser, 0x8003, true, true, true},
+            {"BrowserNativeWidgetWindow initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} 0x8003 2 NO",
+             "BrowserNativeWidgetWindow setReleasedWhenClosed: NO",
+             "BrowserNativeWidgetWindow setTitlebarAppearsTransparent: YES",
+             "BrowserNativeWidgetWindow setTitleVisibility: 1", "BrowserNativeWidgetWindow setAnimationBehavior: 3"}},
         FactoryCase{"FramelessAnimated",
                     {NativeWidgetMacNSWindowClass::kFrameless, 0x8009, false, false, true},
-                    {"NativeWidgetMacFramelessNSWindow initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} 0x8009 2 NO",
+                    {"NativeWidgetMacFramelessNSWindow initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} "
+                     "0x8009 2 NO",
                      "NativeWidgetMacFramelessNSWindow setReleasedWhenClosed: NO",
                      "NativeWidgetMacFramelessNSWindow setAnimationBehavior: 3"}},
-        FactoryCase{"OverlayTitleHidden",
-                    {NativeWidgetMacNSWindowClass::kOverlay, 0, false, true, false},
-                    {"NativeWidgetMacOverlayNSWindow initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} 0x0 2 NO",
-                     "NativeWidgetMacOverlayNSWindow setReleasedWhenClosed: NO",
-                     "NativeWidgetMacOverlayNSWindow setTitleVisibility: 1"}}),
+        FactoryCase{
+            "OverlayTitleHidden",
+            {NativeWidgetMacNSWindowClass::kOverlay, 0, false, true, false},
+            {"NativeWidgetMacOverlayNSWindow initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} 0x0 2 NO",
+             "NativeWidgetMacOverlayNSWindow setReleasedWhenClosed: NO",
+             "NativeWidgetMacOverlayNSWindow setTitleVisibility: 1"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

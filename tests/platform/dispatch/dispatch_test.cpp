@@ -1,7 +1,7 @@
-#include "dispatch/queue.hpp"
-#include "dispatch/read_source.hpp"
-#include "dispatch/semaphore.hpp"
-#include "dispatch/timer_source.hpp"
+#include "platform/dispatch/queue.hpp"
+#include "platform/dispatch/read_source.hpp"
+#include "platform/dispatch/semaphore.hpp"
+#include "platform/dispatch/timer_source.hpp"
 
 #include <gtest/gtest.h>
 

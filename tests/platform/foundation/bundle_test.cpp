@@ -1,4 +1,4 @@
-#include "foundation/bundle.hpp"
+#include "platform/foundation/bundle.hpp"
 
 #include <gtest/gtest.h>
 

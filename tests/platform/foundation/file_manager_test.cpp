@@ -1,4 +1,4 @@
-#include "foundation/file_manager.hpp"
+#include "platform/foundation/file_manager.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

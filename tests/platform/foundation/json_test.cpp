@@ -1,4 +1,4 @@
-#include "foundation/json.hpp"
+#include "platform/foundation/json.hpp"
 
 #include <gtest/gtest.h>
 

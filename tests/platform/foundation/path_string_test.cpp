@@ -1,4 +1,4 @@
-#include "foundation/path_string.hpp"
+#include "platform/foundation/path_string.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +25,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"/Applications/./Tovanu", "/Applications/Tovanu"},
                       PathCase{"/./././Applications/.", "/Applications"},
                       PathCase{"/Applications/Old/../Tovanu", "/Applications/Tovanu"},
-                      PathCase{"/a/b/c/../../d", "/a/d"},
-                      PathCase{"/a/b/..", "/a"},
-                      PathCase{"/..", "/"},
-                      PathCase{"/../../a", "/a"},
-                      PathCase{"/Applications//Tovanu", "/Applications/Tovanu"},
+                      PathCase{"/a/b/c/../../d", "/a/d"}, PathCase{"/a/b/..", "/a"}, PathCase{"/..", "/"},
+                      PathCase{"/../../a", "/a"}, PathCase{"/Applications//Tovanu", "/Applications/Tovanu"},
                       PathCase{"//Applications///Tovanu//", "/Applications/Tovanu"},
-                      PathCase{"/Applications/Tovanu/", "/Applications/Tovanu"},
-                      PathCase{"/a/./../b/.//c/", "/b/c"},
+                      PathCase{"/Applications/Tovanu/", "/Applications/Tovanu"}, PathCase{"/a/./../b/.//c/", "/b/c"},
                       PathCase{"/a/..b/.c/...", "/a/..b/.c/..."},  // dotted names are plain names
-                      PathCase{"/", "/"},
-                      PathCase{"//", "/"},
-                      PathCase{"/.", "/"},
-                      PathCase{"", ""},
+                      PathCase{"/", "/"}, PathCase{"//", "/"}, PathCase{"/.", "/"}, PathCase{"", ""},
                       PathCase{"a/./b//c/", "a/b/c"},
                       PathCase{"../a/../b", "../a/../b"},  // relative: ".." depends on the current folder
-                      PathCase{"./", "."},
-                      PathCase{"/Caf\xC3\xA9 Apps/ /x", "/Caf\xC3\xA9 Apps/ /x"}));
+                      PathCase{"./", "."}, PathCase{"/Caf\xC3\xA9 Apps/ /x", "/Caf\xC3\xA9 Apps/ /x"}));
 
 class DeletingLastComponent : public ::testing::TestWithParam<PathCase> {};
 

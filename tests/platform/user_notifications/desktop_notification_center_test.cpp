@@ -3,10 +3,10 @@
 // runs in a process of its own (gtest_discover_tests) and sets the bus
 // address before the center's first use.
 
-#include "user_notifications/desktop_notification_center.hpp"
+#include "platform/user_notifications/desktop_notification_center.hpp"
 
-#include "support/dbus_session.hpp"
-#include "support/fake_notification_server.hpp"
+#include "tests/support/dbus_session.hpp"
+#include "tests/support/fake_notification_server.hpp"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,8 @@ std::optional<std::optional<Error>> post(NotificationCenter& center, Notificatio
 
 std::optional<AuthorizationStatus> status(NotificationCenter& center) {
   Answer<AuthorizationStatus> answer;
-  center.getNotificationSettings([&answer](NotificationSettings settings) { answer.set(settings.authorizationStatus); });
+  center.getNotificationSettings(
+      [&answer](NotificationSettings settings) { answer.set(settings.authorizationStatus); });
   return answer.wait();
 }
 
@@ -172,7 +173,6 @@ struct AuthorizationCase {
 };
 void PrintTo(const AuthorizationCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-
 class DesktopCenterAuthorization : public ::testing::TestWithParam<AuthorizationCase> {};
 
 TEST_P(DesktopCenterAuthorization, SettingsRequestAndPostFollowWhatAnswers) {
@@ -200,9 +200,10 @@ TEST_P(DesktopCenterAuthorization, SettingsRequestAndPostFollowWhatAnswers) {
   EXPECT_EQ(*settings, param.status);
 
   Answer<std::pair<bool, bool>> authorization;  // granted, error given
-  center.requestAuthorizationWithOptions(
-      AuthorizationOptionBadge | AuthorizationOptionSound | AuthorizationOptionAlert,
-      [&](bool granted, std::optional<Error> error) { authorization.set({granted, error.has_value()}); });
+  center.requestAuthorizationWithOptions(AuthorizationOptionBadge | AuthorizationOptionSound | AuthorizationOptionAlert,
+                                         [&](bool granted, std::optional<Error> error) {
+                                           authorization.set({granted, error.has_value()});
+                                         });
   const auto answer = authorization.wait();
   ASSERT_TRUE(answer.has_value()) << "no authorization answer";
   EXPECT_EQ(answer->first, param.granted);
@@ -236,7 +237,6 @@ struct ContentCase {
 };
 void PrintTo(const ContentCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-
 class DesktopCenterContent : public DesktopCenterWithServer, public ::testing::WithParamInterface<ContentCase> {};
 
 TEST_P(DesktopCenterContent, NotifyCarriesSummaryBodyActionsAndHints) {
@@ -266,13 +266,12 @@ TEST_P(DesktopCenterContent, NotifyCarriesSummaryBodyActionsAndHints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, DesktopCenterContent,
-    ::testing::Values(
-        ContentCase{"Subtitle", "New mail", "Ann Smith", "Lunch?", true, true, "Ann Smith\nLunch?"},
-        ContentCase{"NoSubtitle", "New mail", "", "Lunch?", true, true, "Lunch?"},
-        ContentCase{"SubtitleOnly", "New mail", "Ann Smith", "", true, true, "Ann Smith"},
-        ContentCase{"NoTitle", "", "", "Lunch?", true, true, "Lunch?"},
-        ContentCase{"NoSound", "New mail", "", "Lunch?", false, true, "Lunch?"},
-        ContentCase{"CategoryNotRegistered", "New mail", "", "Lunch?", true, false, "Lunch?"}),
+    ::testing::Values(ContentCase{"Subtitle", "New mail", "Ann Smith", "Lunch?", true, true, "Ann Smith\nLunch?"},
+                      ContentCase{"NoSubtitle", "New mail", "", "Lunch?", true, true, "Lunch?"},
+                      ContentCase{"SubtitleOnly", "New mail", "Ann Smith", "", true, true, "Ann Smith"},
+                      ContentCase{"NoTitle", "", "", "Lunch?", true, true, "Lunch?"},
+                      ContentCase{"NoSound", "New mail", "", "Lunch?", false, true, "Lunch?"},
+                      ContentCase{"CategoryNotRegistered", "New mail", "", "Lunch?", true, false, "Lunch?"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DesktopCenterWithServer, RegisteringCategoriesReplacesTheEarlierOnes) {
@@ -310,7 +309,6 @@ struct ClickCase {
   std::string_view actionIdentifier;
 };
 void PrintTo(const ClickCase& testCase, std::ostream* out) { *out << testCase.name; }
-
 
 class DesktopCenterClicks : public DesktopCenterWithServer, public ::testing::WithParamInterface<ClickCase> {};
 

@@ -119,10 +119,10 @@ void handleNotify(Server& server, GVariant* parameters, GDBusMethodInvocation* i
   GVariantIter* actions = nullptr;
   GVariantIter* hints = nullptr;
   gint32 timeout = 0;
-  g_variant_get(parameters, "(&su&s&s&sasa{sv}i)", &appName, &replacesId, &appIcon, &summary, &body, &actions,
-                &hints, &timeout);
+  g_variant_get(parameters, "(&su&s&s&sasa{sv}i)", &appName, &replacesId, &appIcon, &summary, &body, &actions, &hints,
+                &timeout);
 
-  nlohmann::json line = {{"event", "notify"}, {"app_name", appName}, {"replaces_id", replacesId},
+  nlohmann::json line = {{"event", "notify"},   {"app_name", appName}, {"replaces_id", replacesId},
                          {"app_icon", appIcon}, {"summary", summary},  {"body", body}};
   nlohmann::json actionList = nlohmann::json::array();
   const gchar* action = nullptr;
@@ -156,8 +156,7 @@ void handleMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*
     handleNotify(server, parameters, invocation);
   } else if (name == "GetCapabilities") {
     const gchar* capabilities[] = {"actions", "body", "sound", nullptr};
-    g_dbus_method_invocation_return_value(invocation,
-                                          g_variant_new("(^as)", const_cast<gchar**>(capabilities)));
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(^as)", const_cast<gchar**>(capabilities)));
     report({{"event", "get_capabilities"}});
   } else if (name == "GetServerInformation") {
     const bool answered = !server.withholdServerInformation;
@@ -246,7 +245,9 @@ void onNameLost(GDBusConnection*, const gchar*, gpointer data) {
   g_main_loop_quit(static_cast<Server*>(data)->loop);
 }
 
-void onClosed(GDBusConnection*, gboolean, GError*, gpointer data) { g_main_loop_quit(static_cast<Server*>(data)->loop); }
+void onClosed(GDBusConnection*, gboolean, GError*, gpointer data) {
+  g_main_loop_quit(static_cast<Server*>(data)->loop);
+}
 
 }  // namespace
 
@@ -275,8 +276,8 @@ int main() {
 
   GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kInterfaceXml, nullptr);
   const GDBusInterfaceVTable vtable = {handleMethodCall, nullptr, nullptr, {}};
-  if (g_dbus_connection_register_object(server.connection, kObjectPath, node->interfaces[0], &vtable, &server,
-                                        nullptr, &error) == 0) {
+  if (g_dbus_connection_register_object(server.connection, kObjectPath, node->interfaces[0], &vtable, &server, nullptr,
+                                        &error) == 0) {
     std::fprintf(stderr, "cannot register the object: %s\n", error->message);
     g_error_free(error);
     return 2;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chromium/navigation_throttle.hpp"
-#include "chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/navigation_throttle.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
 
 #include <map>
 #include <utility>

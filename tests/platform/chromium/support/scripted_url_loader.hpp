@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chromium/gurl.hpp"
-#include "chromium/navigation_url_loader.hpp"
+#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/navigation_url_loader.hpp"
 
 #include <map>
 #include <string>

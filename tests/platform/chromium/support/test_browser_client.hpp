@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chromium/content_browser_client.hpp"
-#include "chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/content_browser_client.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
 
 #include <functional>
 #include <utility>

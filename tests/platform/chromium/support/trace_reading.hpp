@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chromium/navigation_throttle_registry_impl.hpp"
-#include "chromium/trace_log.hpp"
+#include "platform/chromium/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/trace_log.hpp"
 
 #include <string>
 #include <string_view>
