@@ -3,6 +3,7 @@
 #include "notifications_helper/command_line_framer.hpp"
 #include "notifications_helper/fifo_path.hpp"
 #include "notifications_helper/json_line.hpp"
+#include "notifications_helper/owned_fifo.hpp"
 #include "notifications_helper/status_word.hpp"
 #include "platform/dispatch/queue.hpp"
 #include "platform/dispatch/timer_source.hpp"
@@ -81,6 +82,7 @@ void NotificationManager::startDaemon() {
     ::close(fd);
     endProcess(1);
   }
+  rememberOwnedFifo(info.st_dev, info.st_ino);
   setPipeFd(fd);
 
   auto queue = dispatch::Queue::createSerial("com.tovanu.app.helper.pipe");
@@ -124,7 +126,8 @@ void NotificationManager::cleanup() {
     ::close(fd);
     pipeFd_ = 0;
   }
-  ::unlink(kFifoPath);
+  // A later run may have put its own FIFO at the path meanwhile.
+  removeOwnedFifo();
 }
 
 void NotificationManager::handleCommand(const JSONValue& command) {
@@ -145,6 +148,8 @@ void NotificationManager::handleCommand(const JSONValue& command) {
       self->sendResponse(JSONValue{{"command", "REQUEST_PERMISSION"}, {"granted", granted}});
     });
   } else if (*name == "SHUTDOWN") {
+    // A notification posted just before must not be lost with the process.
+    waitForPosts(kShutdownPostGrace);
     cleanup();
     endProcess(0);
   }
@@ -200,7 +205,21 @@ void NotificationManager::showNotification(const std::string& notificationId, co
   content.categoryIdentifier = kEmailCategory;
 
   auto request = un::NotificationRequest::requestWithIdentifier(notificationId, std::move(content));
-  center_.addNotificationRequest(std::move(request), [](std::optional<un::Error>) {});
+  {
+    std::lock_guard lock(posts_->mutex);
+    ++posts_->inFlight;
+  }
+  // The error is not looked at; the call only tells that the post is done.
+  center_.addNotificationRequest(std::move(request), [posts = posts_](std::optional<un::Error>) {
+    std::lock_guard lock(posts->mutex);
+    --posts->inFlight;
+    posts->done.notify_all();
+  });
+}
+
+bool NotificationManager::waitForPosts(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(posts_->mutex);
+  return posts_->done.wait_for(lock, timeout, [this] { return posts_->inFlight == 0; });
 }
 
 void NotificationManager::didReceiveNotificationResponse(un::NotificationCenter&,

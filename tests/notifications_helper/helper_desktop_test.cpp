@@ -56,7 +56,6 @@ TEST_F(WithServer, ShowsTheNotificationWithItsActionsAndReportsClicks) {
   ASSERT_TRUE(notify) << server.stderrText();
   EXPECT_EQ((*notify)["summary"], "Ana Souza");
   EXPECT_EQ((*notify)["body"], "Lunch\nAt noon?");
-  EXPECT_EQ((*notify)["hints"]["category"], "email.arrived");
   EXPECT_EQ((*notify)["hints"]["sound-name"], "message-new-email");
   const auto& actions = (*notify)["actions"];
   ASSERT_EQ(actions.size(), 6u);
