@@ -122,12 +122,14 @@ void NotificationManager::readCommands(CommandLineFramer& framer) {
 void NotificationManager::cleanup() {
   // The reader must have let go of the descriptor before it is closed.
   if (reader_) reader_->cancelAndWait();
+  // A later run may have put its own FIFO at the path meanwhile. The path
+  // is looked at while our descriptor still holds our FIFO, so that no new
+  // file can have been given its inode number.
+  removeOwnedFifo();
   if (const int fd = pipeFd_.load(); fd > 0) {
     ::close(fd);
     pipeFd_ = 0;
   }
-  // A later run may have put its own FIFO at the path meanwhile.
-  removeOwnedFifo();
 }
 
 void NotificationManager::handleCommand(const JSONValue& command) {

@@ -49,7 +49,8 @@ class NotificationManager : public user_notifications::NotificationCenterDelegat
   // run loop. Every end of the daemon is a process exit.
   [[noreturn]] void startDaemon();
 
-  // Closes the FIFO descriptor, if one is open, and deletes the FIFO.
+  // Deletes the FIFO path while it still names the FIFO this process made,
+  // and closes the FIFO descriptor, if one is open.
   void cleanup();
 
   // Carries out one command object (on the main thread).

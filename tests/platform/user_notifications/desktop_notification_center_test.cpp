@@ -527,6 +527,7 @@ TEST_F(DesktopCenterWithSlowServer, AnUnansweredNotifyFailsInTimeAndHoldsUpNothi
   // comes late but in time is.
   ASSERT_TRUE(server_->setNotifyReplyDelay(300ms));
   const auto late = show(emailRequest("late", "T", "", "B", {{"accountId", "a"}, {"messageId", "m"}}));
+  ASSERT_TRUE(server_->nextEvent("notify_replied"));
   ASSERT_TRUE(server_->invokeAction((*notify)["id"].get<std::uint32_t>(), "default"));
   ASSERT_TRUE(server_->invokeAction(late["id"].get<std::uint32_t>(), "default"));
   const auto responses = delegate_->waitFor(1);

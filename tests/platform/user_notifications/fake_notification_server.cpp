@@ -17,6 +17,7 @@
 //   {"event":"notification_closed","id":..,"reason":..} after emitting it
 //   {"event":"withhold_server_information","withhold":b} after the change
 //   {"event":"notify_reply","delay_ms":n}            after the change
+//   {"event":"notify_replied","id":..}               a late Notify reply sent
 //   {"event":"error","message":..}                   a command not understood
 //
 // Standard input, one command a line:
@@ -170,6 +171,7 @@ void handleNotify(Server& server, GVariant* parameters, GDBusMethodInvocation* i
         [](gpointer data) -> gboolean {
           std::unique_ptr<Late> late(static_cast<Late*>(data));
           g_dbus_method_invocation_return_value(late->invocation, g_variant_new("(u)", late->id));
+          report({{"event", "notify_replied"}, {"id", late->id}});
           return G_SOURCE_REMOVE;
         },
         new Late{invocation, id});
