@@ -232,9 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WithServer, AClickAfterTheServerRestartedIsReportedOnceForTheNewNotification) {
   auto daemon = startDaemon(onSessionBus(bus.address()));
-  writeToFifo(show("before"));
+  writeToFifo(show("before") + show("before-2"));
   const auto before = server.nextNotify();
-  ASSERT_TRUE(before);
+  const auto before2 = server.nextNotify();
+  ASSERT_TRUE(before && before2);
   ASSERT_TRUE(server.quit());
   test_support::FakeNotificationServer restarted(bus.address());
   ASSERT_TRUE(restarted.waitReady()) << restarted.stderrText();
@@ -242,6 +243,8 @@ TEST_F(WithServer, AClickAfterTheServerRestartedIsReportedOnceForTheNewNotificat
   const auto after = restarted.nextNotify();
   ASSERT_TRUE(after);
   ASSERT_EQ((*after)["id"], (*before)["id"]) << "the new server counts from the start";
+  // An id the new server has not given yet meets nothing from before.
+  ASSERT_TRUE(restarted.invokeAction((*before2)["id"].get<std::uint32_t>(), "default"));
   ASSERT_TRUE(restarted.invokeAction((*after)["id"].get<std::uint32_t>(), "default"));
   EXPECT_EQ(nextLine(daemon), clicked("after"));
   writeToFifo("{\"command\":\"CHECK_PERMISSION\"}\n");

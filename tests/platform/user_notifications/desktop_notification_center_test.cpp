@@ -473,6 +473,7 @@ class DesktopCenterOwnerChange : public DesktopCenterWithServer, public ::testin
 TEST_P(DesktopCenterOwnerChange, WhatTheOldServerShowedIsForgotten) {
   const auto old = show(emailRequest("old", "T", "", "B", {{"accountId", "a"}, {"messageId", "m-old"}}));
   const auto oldId = old["id"].get<std::uint32_t>();
+  const auto older = show(emailRequest("older", "T", "", "B", {{"accountId", "a"}, {"messageId", "m-older"}}));
   std::optional<FakeNotificationServer> replaced;
   if (GetParam().change == Change::Restart) {
     ASSERT_TRUE(server_->quit());
@@ -486,6 +487,8 @@ TEST_P(DesktopCenterOwnerChange, WhatTheOldServerShowedIsForgotten) {
   ASSERT_EQ(fresh["id"].get<std::uint32_t>(), oldId) << "the new server counts from the start";
   EXPECT_EQ(fresh["replaces_id"], 0);
 
+  // The second id, not reused yet by the new server, meets nothing either.
+  ASSERT_TRUE(server_->invokeAction(older["id"].get<std::uint32_t>(), "default"));
   ASSERT_TRUE(server_->invokeAction(oldId, "default"));
   const auto responses = delegate_->waitFor(1);
   ASSERT_EQ(responses.size(), 1u);
