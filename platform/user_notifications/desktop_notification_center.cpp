@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -26,10 +27,6 @@ constexpr const char* kDefaultSoundName = "message-new-email";
 // Servers that list the default action in their action menu beside the
 // others, by the name they give in GetServerInformation.
 constexpr std::string_view kServersListingTheDefaultAction[] = {"dunst"};
-
-gint timeoutMilliseconds(std::chrono::milliseconds timeout) {
-  return static_cast<gint>(std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 1, G_MAXINT));
-}
 
 std::string escaped(const std::string& text) {
   gchar* escapedText = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
@@ -147,6 +144,12 @@ class DesktopNotificationCenter::Service {
   // Calls `method` on the notification service; `handler` runs on the
   // service thread with the reply, or with the error when there is none
   // within `timeout`.
+  //
+  // The reply times are kept here rather than by GDBus: GDBus gives every
+  // call a timer of its own on this thread's loop, and the loop looks at
+  // each of them every time it runs, so many posts in flight would cost in
+  // proportion to their number, each. One check a quarter of a second
+  // while calls are in flight cancels those out of time.
   void call(const char* method, GVariant* parameters, std::chrono::milliseconds timeout, ReplyHandler handler) {
     GError* error = nullptr;
     GDBusConnection* bus = connection(&error);
@@ -158,30 +161,64 @@ class DesktopNotificationCenter::Service {
     }
     GDBusMessage* message = g_dbus_message_new_method_call(kServiceName, kServicePath, kServiceInterface, method);
     if (parameters != nullptr) g_dbus_message_set_body(message, parameters);
-    ++callsInFlight_;
-    g_dbus_connection_send_message_with_reply(bus, message, G_DBUS_SEND_MESSAGE_FLAGS_NONE,
-                                              timeoutMilliseconds(timeout), nullptr, nullptr, &Service::onReply,
-                                              new PendingCall{this, std::move(handler)});
+    auto* pending = new PendingCall{this, std::move(handler), g_cancellable_new(), {}, false};
+    pending->deadline = deadlines_.emplace(std::chrono::steady_clock::now() + timeout, pending);
+    watchDeadlines();
+    g_dbus_connection_send_message_with_reply(bus, message, G_DBUS_SEND_MESSAGE_FLAGS_NONE, G_MAXINT, nullptr,
+                                              pending->cancellable, &Service::onReply, pending);
     g_object_unref(message);
   }
+
+  struct PendingCall;
+  using Deadlines = std::multimap<std::chrono::steady_clock::time_point, PendingCall*>;
 
   struct PendingCall {
     Service* service;
     ReplyHandler handler;
+    GCancellable* cancellable;
+    Deadlines::iterator deadline;
+    bool timedOut;
   };
 
   static void onReply(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<PendingCall> pending(static_cast<PendingCall*>(data));
     Service& self = *pending->service;
-    --self.callsInFlight_;
+    self.deadlines_.erase(pending->deadline);
+    g_object_unref(pending->cancellable);
     Reply reply;
     reply.message = g_dbus_connection_send_message_with_reply_finish(G_DBUS_CONNECTION(source), result, &reply.error);
     if (reply.message != nullptr && g_dbus_message_to_gerror(reply.message, &reply.error)) {
       g_clear_object(&reply.message);
     }
+    if (pending->timedOut && reply.message == nullptr) {
+      g_clear_error(&reply.error);
+      reply.error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_TIMED_OUT, "no reply in time");
+    }
     if (!self.stopping_) pending->handler(reply);
     if (reply.message != nullptr) g_object_unref(reply.message);
     if (reply.error != nullptr) g_error_free(reply.error);
+  }
+
+  void watchDeadlines() {
+    if (deadlineCheck_ != nullptr || deadlines_.empty()) return;
+    deadlineCheck_ = g_timeout_source_new(250);
+    g_source_set_callback(deadlineCheck_, &Service::checkDeadlines, this, nullptr);
+    g_source_attach(deadlineCheck_, context_);
+  }
+
+  static gboolean checkDeadlines(gpointer data) {
+    auto& self = *static_cast<Service*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    // Cancelled calls complete later, on this loop, and leave the index then.
+    for (auto it = self.deadlines_.begin(); it != self.deadlines_.end() && it->first <= now; ++it) {
+      if (it->second->timedOut) continue;
+      it->second->timedOut = true;
+      g_cancellable_cancel(it->second->cancellable);
+    }
+    if (!self.deadlines_.empty()) return G_SOURCE_CONTINUE;
+    g_source_unref(self.deadlineCheck_);
+    self.deadlineCheck_ = nullptr;
+    return G_SOURCE_REMOVE;
   }
 
   // Sends the waiting posts, after learning how to speak to a server that
@@ -361,8 +398,13 @@ class DesktopNotificationCenter::Service {
     g_bus_unwatch_name(watch_);
     g_dbus_connection_signal_unsubscribe(bus_, signals_);
     g_dbus_connection_close_sync(bus_, nullptr, nullptr);
-    while (callsInFlight_ > 0) g_main_context_iteration(context_, TRUE);
+    while (!deadlines_.empty()) g_main_context_iteration(context_, TRUE);
     g_clear_object(&bus_);
+    if (deadlineCheck_ != nullptr) {
+      g_source_destroy(deadlineCheck_);
+      g_source_unref(deadlineCheck_);
+      deadlineCheck_ = nullptr;
+    }
   }
 
   void ownerChanged(const std::string& owner) {
@@ -427,7 +469,8 @@ class DesktopNotificationCenter::Service {
   std::optional<ServerTraits> traits_;
   bool asking_ = false;  // learning a server's traits; posts wait
   bool stopping_ = false;
-  std::size_t callsInFlight_ = 0;
+  Deadlines deadlines_;  // calls in flight, by when their reply is due
+  GSource* deadlineCheck_ = nullptr;
   std::deque<Waiting> waiting_;
   std::vector<NotificationCategory> categories_;
 
