@@ -70,6 +70,11 @@ int NotificationManager::pipeFd() const { return pipeFd_; }
 void NotificationManager::setPipeFd(int fd) { pipeFd_ = fd; }
 
 void NotificationManager::startDaemon() {
+  // Taken before the FIFO exists: a parent may end as soon as it sees the
+  // FIFO, and the watch must compare with the parent the daemon had, not
+  // with whoever took it over.
+  const pid_t parent = ::getppid();
+
   ::unlink(kFifoPath);
   if (::mkfifo(kFifoPath, 0600) != 0) endProcess(1);
 
@@ -96,7 +101,6 @@ void NotificationManager::startDaemon() {
   reader->resume();
   reader_ = reader;
 
-  const pid_t parent = ::getppid();
   auto parentWatch = dispatch::TimerSource::create(queue);
   parentWatch->setTimer(std::chrono::seconds(2), std::chrono::seconds(2), std::chrono::milliseconds(500));
   parentWatch->setEventHandler([self = shared_from_this(), parent] {

@@ -14,7 +14,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
 #include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace notifications_helper {
 namespace {
@@ -215,6 +219,19 @@ class DaemonParent : public Daemon, public ::testing::WithParamInterface<ParentC
 TEST_P(DaemonParent, EndsAtTheWatchsFiringAfterItsParentHasGone) {
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   ::unlink(kTestFifoPath);
+  // Everything the children need is made before they are forked: between
+  // fork and exec a child of this multithreaded process must not allocate.
+  const std::string path = helperPath();
+  std::vector<std::string> environment{"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tovanu-test-bus"};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::string_view(*entry).rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0) environment.emplace_back(*entry);
+  }
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  char name[] = "tovanu-notifications-helper";
+  char mode[] = "--daemon";
+  char* argv[] = {name, mode, nullptr};
   int report[2];
   ASSERT_EQ(::pipe(report), 0);
   const pid_t parent = ::fork();
@@ -224,9 +241,7 @@ TEST_P(DaemonParent, EndsAtTheWatchsFiringAfterItsParentHasGone) {
     if (helper == 0) {
       const int devNull = ::open("/dev/null", O_RDWR);
       ::dup2(devNull, 1);
-      ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tovanu-test-bus", 1);
-      const std::string path = helperPath();
-      ::execl(path.c_str(), "tovanu-notifications-helper", "--daemon", static_cast<char*>(nullptr));
+      ::execve(path.c_str(), argv, envp.data());
       ::_exit(127);
     }
     (void)!::write(report[1], &helper, sizeof helper);
