@@ -1,7 +1,7 @@
 // The desktop center against the test notification server on a private
-// session bus. libnotify keeps its connection per process, so every test
-// runs in a process of its own (gtest_discover_tests) and sets the bus
-// address before the center's first use.
+// session bus. A center finds the bus through DBUS_SESSION_BUS_ADDRESS when
+// it first connects, so each test sets the address before that; ctest runs
+// every test in a process of its own (gtest_discover_tests).
 
 #include "platform/user_notifications/desktop_notification_center.hpp"
 
