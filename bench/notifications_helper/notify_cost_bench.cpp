@@ -6,7 +6,10 @@
 // - latency from the FIFO write to the Notify call arriving at the server
 //   (median and 99th percentile), one notification at a time;
 // - the daemon's resident memory after 1,000 and after 10,000
-//   notifications that were never closed.
+//   notifications that were never closed; again for notifications without
+//   ids, which leave no entry in the manager's table of pending
+//   notifications (kept until clicked, for the life of the process), so
+//   that what remains is the desktop center's own, bounded, state.
 #include "tests/support/child_process.hpp"
 #include "tests/support/dbus_session.hpp"
 #include "tests/support/fake_notification_server.hpp"
@@ -66,11 +69,11 @@ double childrenCpuNanoseconds() {
   return nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime);
 }
 
-std::string showLine(int i) {
+std::string showLine(int i, bool withIds = true) {
   return R"({"command":"SHOW_NOTIFICATION","id":"n)" + std::to_string(i) +
-         R"(","title":"Ana Souza","subtitle":"Quarterly numbers","body":"Here are the figures we talked about",)"
-         R"("accountId":"ana@example.com","messageId":"m)" +
-         std::to_string(i) + "\"}\n";
+         R"(","title":"Ana Souza","subtitle":"Quarterly numbers","body":"Here are the figures we talked about")" +
+         (withIds ? R"(,"accountId":"ana@example.com","messageId":"m)" + std::to_string(i) + "\"" : std::string()) +
+         "}\n";
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -101,18 +104,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the test notification server did not start\n");
     return 1;
   }
-  ::unlink(kFifo);
   ChildProcess::Options options;
   options.environment = {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}};
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
-  auto daemon = ChildProcess::start(TOVANU_HELPER_PATH, {"tovanu-notifications-helper", "--daemon"}, options);
-  struct stat info {};
-  for (int i = 0; i < 2000 && ::stat(kFifo, &info) != 0; ++i) std::this_thread::sleep_for(5ms);
-  const int fifo = ::open(kFifo, O_WRONLY);
-  if (fifo < 0) {
-    std::fprintf(stderr, "cannot open the FIFO\n");
-    return 1;
-  }
   int sent = 0;
   const auto waitForNotifies = [&](int count) {
     for (int i = 0; i < count; ++i) {
@@ -122,26 +116,58 @@ int main(int argc, char** argv) {
       }
     }
   };
+  struct Daemon {
+    ChildProcess process;
+    int fifo;
+  };
+  const auto startDaemon = [&] {
+    ::unlink(kFifo);
+    auto process = ChildProcess::start(TOVANU_HELPER_PATH, {"tovanu-notifications-helper", "--daemon"}, options);
+    struct stat info {};
+    for (int i = 0; i < 2000 && ::stat(kFifo, &info) != 0; ++i) std::this_thread::sleep_for(5ms);
+    const int fifo = ::open(kFifo, O_WRONLY);
+    if (fifo < 0) {
+      std::fprintf(stderr, "cannot open the FIFO\n");
+      std::exit(1);
+    }
+    // Warm-up: the connection, the server's traits, the allocator.
+    for (int i = 0; i < 100; ++i) writeAll(fifo, showLine(sent++));
+    waitForNotifies(100);
+    return Daemon{std::move(process), fifo};
+  };
+  const auto stopDaemon = [&](Daemon& daemon) {
+    writeAll(daemon.fifo, "{\"command\":\"SHUTDOWN\"}\n");
+    ::close(daemon.fifo);
+    daemon.process.wait(10s);
+  };
+  // Lines written in batches, as a busy client would; the resident memory
+  // after the first 1,000 and after all.
+  const auto showMany = [&](Daemon& daemon, bool withIds) {
+    constexpr int kBatch = 50;
+    std::pair<long, long> resident{-1, -1};
+    for (int done = 0; done < notifications; done += kBatch) {
+      std::string batch;
+      for (int i = 0; i < kBatch; ++i) batch += showLine(sent++, withIds);
+      writeAll(daemon.fifo, batch);
+      waitForNotifies(kBatch);
+      if (done + kBatch == 1000) resident.first = residentKiB(daemon.process.pid());
+    }
+    std::this_thread::sleep_for(200ms);  // the last replies are heard
+    resident.second = residentKiB(daemon.process.pid());
+    return resident;
+  };
 
-  // Warm-up: the connection, the server's traits, the allocator.
-  for (int i = 0; i < 100; ++i) writeAll(fifo, showLine(sent++));
-  waitForNotifies(100);
+  // Without ids first, in a daemon of its own.
+  auto withoutIds = startDaemon();
+  const auto residentWithoutIds = showMany(withoutIds, false);
+  stopDaemon(withoutIds);
 
-  // The daemon's CPU per notification, lines written in batches as a busy
-  // client would.
-  constexpr int kBatch = 50;
-  long residentAfterThousand = -1;
+  auto measured = startDaemon();
+  const int fifo = measured.fifo;
+  auto& daemon = measured.process;
   const double daemonBefore = cpuNanoseconds(daemon.pid());
-  for (int done = 0; done < notifications; done += kBatch) {
-    std::string batch;
-    for (int i = 0; i < kBatch; ++i) batch += showLine(sent++);
-    writeAll(fifo, batch);
-    waitForNotifies(kBatch);
-    if (done + kBatch == 1000) residentAfterThousand = residentKiB(daemon.pid());
-  }
+  const auto residentWithIds = showMany(measured, true);
   const double daemonPerNotification = (cpuNanoseconds(daemon.pid()) - daemonBefore) / notifications;
-  std::this_thread::sleep_for(200ms);  // the last replies are heard
-  const long residentAfterAll = residentKiB(daemon.pid());
 
   // Latency, one notification at a time.
   std::vector<double> micros;
@@ -171,9 +197,7 @@ int main(int argc, char** argv) {
   }
   const double notifySendPerNotification = (childrenCpuNanoseconds() - childrenBefore) / notifySends;
 
-  writeAll(fifo, "{\"command\":\"SHUTDOWN\"}\n");
-  ::close(fifo);
-  daemon.wait(10s);
+  stopDaemon(measured);
 
   std::printf("CPU per notification: daemon %.1f us, notify-send %.1f us, ratio %.0fx (%d and %d notifications)\n",
               daemonPerNotification / 1e3, notifySendPerNotification / 1e3,
@@ -181,6 +205,8 @@ int main(int argc, char** argv) {
   std::printf("FIFO write to Notify at the server over %d notifications: median %.1f us, p99 %.1f us\n", latencyRounds,
               at(micros, 0.5), at(micros, 0.99));
   std::printf("daemon resident memory, notifications never closed: %ld KiB after 1,000, %ld KiB after %d\n",
-              residentAfterThousand, residentAfterAll, notifications + 100);
+              residentWithIds.first, residentWithIds.second, notifications + 100);
+  std::printf("  the same without ids (no pending-notification entries): %ld KiB after 1,000, %ld KiB after %d\n",
+              residentWithoutIds.first, residentWithoutIds.second, notifications + 100);
   return 0;
 }

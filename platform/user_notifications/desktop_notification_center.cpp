@@ -394,10 +394,12 @@ class DesktopNotificationCenter::Service {
   // only free what they hold.
   void disconnect() {
     stopping_ = true;
-    if (bus_ == nullptr) return;
-    g_bus_unwatch_name(watch_);
-    g_dbus_connection_signal_unsubscribe(bus_, signals_);
-    g_dbus_connection_close_sync(bus_, nullptr, nullptr);
+    if (bus_ != nullptr) {
+      g_bus_unwatch_name(watch_);
+      g_dbus_connection_signal_unsubscribe(bus_, signals_);
+      g_dbus_connection_close_sync(bus_, nullptr, nullptr);
+    }
+    // Calls on a bus that closed before complete here too.
     while (!deadlines_.empty()) g_main_context_iteration(context_, TRUE);
     g_clear_object(&bus_);
     if (deadlineCheck_ != nullptr) {
