@@ -1,12 +1,14 @@
 #include "platform/chromium/menus/localized_string.hpp"
 
 #include "platform/chromium/menus/main_menu_strings.hpp"
+#include "platform/chromium/menus/tab_strip_strings.hpp"
 
 namespace {
 
 // One line per area.
 const std::span<const LocalizedString> kTables[] = {
     MainMenuStrings(),
+    TabStripStrings(),
 };
 
 }  // namespace
