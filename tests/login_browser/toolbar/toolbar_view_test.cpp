@@ -172,6 +172,10 @@ TEST_P(ToolbarModeTest, HasThePlatformsControlsForItsMode) {
   EXPECT_EQ(fixture.toolbar().GetAppMenuButton(), nullptr);
   EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kToolbarAvatarButtonElementId).empty());
   EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kToolbarAppMenuButtonElementId).empty());
+  // Nor does its location bar, in a popup or an installed web app, make a
+  // bookmark star or an install-app icon.
+  EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kBookmarkStarViewElementId).empty());
+  EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kInstallPwaElementId).empty());
   EXPECT_TRUE(fixture.toolbar().initialized());
 }
 
