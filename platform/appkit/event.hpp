@@ -3,6 +3,7 @@
 #include "platform/appkit/string.hpp"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace appkit {
@@ -26,6 +27,9 @@ inline constexpr char16_t NSRightArrowFunctionKey = 0xF703;
 inline constexpr char16_t NSF6FunctionKey = 0xF709;
 inline constexpr char16_t NSPageUpFunctionKey = 0xF72C;
 inline constexpr char16_t NSPageDownFunctionKey = 0xF72D;
+
+// Modifier flags as messages print them: "Shift|Command", or "0" for none.
+std::string modifierFlagsText(NSEventModifierFlags flags);
 
 enum NSEventType : int { NSEventTypeKeyDown = 10 };
 

@@ -33,29 +33,6 @@ const char* stateText(NSControlStateValue state) {
 
 }  // namespace
 
-std::string modifierFlagsText(NSEventModifierFlags flags) {
-  static constexpr struct {
-    NSEventModifierFlags flag;
-    const char* name;
-  } kNames[] = {
-      {NSEventModifierFlagShift, "Shift"},       {NSEventModifierFlagControl, "Control"},
-      {NSEventModifierFlagOption, "Option"},     {NSEventModifierFlagCommand, "Command"},
-      {NSEventModifierFlagFunction, "Function"},
-  };
-  std::string out;
-  for (const auto& [flag, name] : kNames) {
-    if ((flags & flag) == 0) continue;
-    if (!out.empty()) out += "|";
-    out += name;
-    flags &= ~flag;
-  }
-  if (flags != 0) {
-    if (!out.empty()) out += "|";
-    out += std::to_string(flags);
-  }
-  return out.empty() ? "0" : out;
-}
-
 NSMenuItem::NSMenuItem(Passkey, Kind kind, NSString title, SEL action, NSString keyEquivalent)
     : kind_(kind),
       title_(std::move(title)),

@@ -112,7 +112,4 @@ class NSMenuItem {
   NSMenu* menu_ = nullptr;
 };
 
-// Modifier flags as messages print them: "Shift|Command", or "0" for none.
-std::string modifierFlagsText(NSEventModifierFlags flags);
-
 }  // namespace appkit

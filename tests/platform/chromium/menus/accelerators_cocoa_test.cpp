@@ -1,0 +1,190 @@
+#include "platform/chromium/menus/accelerators_cocoa.hpp"
+
+#include "platform/chromium/base/i18n/rtl.hpp"
+#include "platform/chromium/menus/accelerator_table.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <map>
+#include <span>
+#include <thread>
+
+namespace {
+
+using ui::Accelerator;
+using Map = AcceleratorsCocoa::AcceleratorMap;
+
+constexpr int kCommand = ui::EF_COMMAND_DOWN;
+constexpr int kShiftCommand = ui::EF_SHIFT_DOWN | ui::EF_COMMAND_DOWN;
+const Accelerator kFullScreen(ui::VKEY_F, ui::EF_COMMAND_DOWN | ui::EF_CONTROL_DOWN | ui::EF_FUNCTION_DOWN);
+
+// What a build might keep; the map's own entries come on top.
+constexpr int kSomeKept[] = {IDC_EXIT, IDC_BACK, IDC_ZOOM_PLUS};
+std::span<const int> SomeKept() { return kSomeKept; }
+
+constexpr int kBackAndForward[] = {IDC_BACK, IDC_FORWARD};
+std::span<const int> BackAndForward() { return kBackAndForward; }
+
+class AcceleratorsCocoaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+
+  static void Reset() {
+    AcceleratorsCocoa::ResetForTesting();
+    AcceleratorsCocoa::SetKeptCommandsProvider(nullptr);
+    base::i18n::SetRTLForTesting(false);
+  }
+};
+
+TEST_F(AcceleratorsCocoaTest, KeepsTheGivenCommandsOfTheListAndSetsCloseWindowAndFullScreenItself) {
+  AcceleratorsCocoa::SetKeptCommandsProvider(&SomeKept);
+  EXPECT_EQ(AcceleratorsCocoa::GetInstance()->accelerator_map(),
+            (Map{{IDC_BACK, Accelerator(ui::VKEY_OEM_4, kCommand)},
+                 {IDC_CLOSE_WINDOW, Accelerator(ui::VKEY_W, kShiftCommand)},
+                 {IDC_FULLSCREEN, kFullScreen},
+                 {IDC_EXIT, Accelerator(ui::VKEY_Q, kCommand)},
+                 {IDC_ZOOM_PLUS, Accelerator(ui::VKEY_OEM_PLUS, kShiftCommand)}}));
+  EXPECT_EQ(AcceleratorsCocoa::GetInstance()->GetAcceleratorForCommand(IDC_NEW_TAB), nullptr);
+}
+
+TEST_F(AcceleratorsCocoaTest, WithoutAProviderHoldsOnlyItsOwnEntries) {
+  EXPECT_EQ(AcceleratorsCocoa::GetInstance()->accelerator_map(),
+            (Map{{IDC_CLOSE_WINDOW, Accelerator(ui::VKEY_W, kShiftCommand)}, {IDC_FULLSCREEN, kFullScreen}}));
+}
+
+TEST_F(AcceleratorsCocoaTest, TheInstalledWebAppFlagDecidesCloseWindowBeforeAndAfterTheMapIsMade) {
+  AcceleratorsCocoa::SetInstalledWebApp(true);
+  AcceleratorsCocoa* map = AcceleratorsCocoa::GetInstance();
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_CLOSE_WINDOW), Accelerator(ui::VKEY_W, kCommand));
+  AcceleratorsCocoa::SetInstalledWebApp(false);
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_CLOSE_WINDOW), Accelerator(ui::VKEY_W, kShiftCommand));
+  AcceleratorsCocoa::SetInstalledWebApp(true);
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_CLOSE_WINDOW), Accelerator(ui::VKEY_W, kCommand));
+  EXPECT_EQ(AcceleratorsCocoa::GetInstance(), map);
+}
+
+TEST_F(AcceleratorsCocoaTest, RightToLeftExchangesBackAndForward) {
+  base::i18n::SetRTLForTesting(true);
+  AcceleratorsCocoa::SetKeptCommandsProvider(&BackAndForward);
+  const AcceleratorsCocoa* map = AcceleratorsCocoa::GetInstance();
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_BACK), Accelerator(ui::VKEY_OEM_6, kCommand));
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_FORWARD), Accelerator(ui::VKEY_OEM_4, kCommand));
+}
+
+TEST_F(AcceleratorsCocoaTest, RightToLeftLeavesKeylessEntriesWhenNeitherIsKept) {
+  base::i18n::SetRTLForTesting(true);
+  AcceleratorsCocoa::SetKeptCommandsProvider(&SomeKept);  // back kept, forward not
+  const AcceleratorsCocoa* map = AcceleratorsCocoa::GetInstance();
+  ASSERT_NE(map->GetAcceleratorForCommand(IDC_FORWARD), nullptr);
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_FORWARD), Accelerator(ui::VKEY_OEM_4, kCommand));
+  ASSERT_NE(map->GetAcceleratorForCommand(IDC_BACK), nullptr);
+  EXPECT_TRUE(map->GetAcceleratorForCommand(IDC_BACK)->IsEmpty());
+}
+
+// Holds the first caller inside the map's creation until the test lets go.
+std::atomic<int> gProviderCalls{0};
+std::atomic<bool> gProviderEntered{false};
+std::shared_future<void> gLetGo;
+
+std::span<const int> BlockingProvider() {
+  ++gProviderCalls;
+  gProviderEntered = true;
+  gLetGo.wait();
+  return kSomeKept;
+}
+
+template <class Predicate>
+bool WaitFor(Predicate done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST_F(AcceleratorsCocoaTest, ASecondFirstUserWaitsForTheMapTheFirstIsMaking) {
+  std::promise<void> let_go;
+  gLetGo = let_go.get_future().share();
+  gProviderCalls = 0;
+  gProviderEntered = false;
+  AcceleratorsCocoa::SetKeptCommandsProvider(&BlockingProvider);
+
+  std::atomic<const AcceleratorsCocoa*> first{nullptr};
+  std::atomic<const AcceleratorsCocoa*> second{nullptr};
+  std::atomic<bool> second_started{false};
+  std::thread maker([&] { first = AcceleratorsCocoa::GetInstance(); });
+  ASSERT_TRUE(WaitFor([] { return gProviderEntered.load(); }));
+  std::thread waiter([&] {
+    second_started = true;
+    second = AcceleratorsCocoa::GetInstance();
+  });
+  ASSERT_TRUE(WaitFor([&] { return second_started.load(); }));
+  // While the first is still making the map, the second has nothing yet.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(second.load(), nullptr);
+
+  let_go.set_value();
+  maker.join();
+  waiter.join();
+  ASSERT_NE(first.load(), nullptr);
+  EXPECT_EQ(second.load(), first.load());
+  EXPECT_EQ(gProviderCalls.load(), 1);
+  EXPECT_NE(second.load()->GetAcceleratorForCommand(IDC_EXIT), nullptr);
+}
+
+// The list's entries that the menus rely on, with the usual keys.
+struct ListedAccelerator {
+  int command_id;
+  Accelerator accelerator;
+};
+
+TEST(AcceleratorList, HoldsFiftyFiveEntriesAmongThemTheMenusCommands) {
+  EXPECT_EQ(GetAcceleratorList().size(), 55u);
+  const ListedAccelerator kExpected[] = {
+      {IDC_EXIT, {ui::VKEY_Q, kCommand}},
+      {IDC_PRINT, {ui::VKEY_P, kCommand}},
+      {IDC_CUT, {ui::VKEY_X, kCommand}},
+      {IDC_COPY, {ui::VKEY_C, kCommand}},
+      {IDC_PASTE, {ui::VKEY_V, kCommand}},
+      {IDC_FIND, {ui::VKEY_F, kCommand}},
+      {IDC_ZOOM_PLUS, {ui::VKEY_OEM_PLUS, kShiftCommand}},
+      {IDC_ZOOM_NORMAL, {ui::VKEY_0, kCommand}},
+      {IDC_ZOOM_MINUS, {ui::VKEY_OEM_MINUS, kCommand}},
+      {IDC_HIDE_APP, {ui::VKEY_H, kCommand}},
+      {IDC_CONTENT_CONTEXT_COPY, {ui::VKEY_C, kCommand}},
+      {IDC_CONTENT_CONTEXT_CUT, {ui::VKEY_X, kCommand}},
+      {IDC_CONTENT_CONTEXT_PASTE, {ui::VKEY_V, kCommand}},
+      {IDC_CONTENT_CONTEXT_UNDO, {ui::VKEY_Z, kCommand}},
+      {IDC_CONTENT_CONTEXT_REDO, {ui::VKEY_Z, kShiftCommand}},
+      {IDC_CONTENT_CONTEXT_SELECTALL, {ui::VKEY_A, kCommand}},
+      {IDC_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE, {ui::VKEY_V, kShiftCommand}},
+      {IDC_NEW_TAB, {ui::VKEY_T, kCommand}},
+      {IDC_NEW_WINDOW, {ui::VKEY_N, kCommand}},
+      {IDC_CLOSE_TAB, {ui::VKEY_W, kCommand}},
+      {IDC_RELOAD, {ui::VKEY_R, kCommand}},
+      {IDC_MINIMIZE_WINDOW, {ui::VKEY_M, kCommand}},
+      {IDC_OPTIONS, {ui::VKEY_OEM_COMMA, kCommand}},
+  };
+  for (const ListedAccelerator& expected : kExpected) {
+    const auto list = GetAcceleratorList();
+    const bool listed = std::any_of(list.begin(), list.end(), [&](const AcceleratorMapping& entry) {
+      return entry.command_id == expected.command_id &&
+             Accelerator(entry.keycode, entry.modifiers) == expected.accelerator;
+    });
+    EXPECT_TRUE(listed) << "command " << expected.command_id;
+  }
+  // The map sets these two itself; the list has none for them.
+  for (const AcceleratorMapping& entry : GetAcceleratorList()) {
+    EXPECT_NE(entry.command_id, IDC_CLOSE_WINDOW);
+    EXPECT_NE(entry.command_id, IDC_FULLSCREEN);
+  }
+}
+
+}  // namespace
