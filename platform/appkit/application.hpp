@@ -94,13 +94,13 @@ class NSApplication : public NSObject {
   // Window and Help menus the system adds its own items to. Each setter
   // retains what it is given; nil clears.
   void setMainMenu(std::shared_ptr<NSMenu> menu);
-  NSMenu* mainMenu() const { return mainMenu_.get(); }
+  const std::shared_ptr<NSMenu>& mainMenu() const { return mainMenu_; }
   void setServicesMenu(std::shared_ptr<NSMenu> menu);
-  NSMenu* servicesMenu() const { return servicesMenu_.get(); }
+  const std::shared_ptr<NSMenu>& servicesMenu() const { return servicesMenu_; }
   void setWindowsMenu(std::shared_ptr<NSMenu> menu);
-  NSMenu* windowsMenu() const { return windowsMenu_.get(); }
+  const std::shared_ptr<NSMenu>& windowsMenu() const { return windowsMenu_; }
   void setHelpMenu(std::shared_ptr<NSMenu> menu);
-  NSMenu* helpMenu() const { return helpMenu_.get(); }
+  const std::shared_ptr<NSMenu>& helpMenu() const { return helpMenu_; }
 
   std::string description() const override { return receiverName(); }
 

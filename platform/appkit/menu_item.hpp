@@ -80,7 +80,7 @@ class NSMenuItem {
   void setImage(std::optional<NSImage> image);
 
   // Null (nil) when the item has none.
-  NSMenu* submenu() const { return submenu_.get(); }
+  const std::shared_ptr<NSMenu>& submenu() const { return submenu_; }
   bool hasSubmenu() const { return submenu_ != nullptr; }
   // Null removes the submenu.
   void setSubmenu(std::shared_ptr<NSMenu> submenu);

@@ -44,7 +44,7 @@ appkit::NSMenuItem* FindInMenu(const appkit::NSMenu& menu, const appkit::NSEvent
                                const appkit::NSMenu* services_menu) {
   for (const auto& item : menu.itemArray()) {
     if (MatchesKeyEquivalent(*item, event)) return item.get();
-    const appkit::NSMenu* submenu = item->submenu();
+    const appkit::NSMenu* submenu = item->submenu().get();
     if (submenu == nullptr || submenu == services_menu) continue;
     if (appkit::NSMenuItem* found = FindInMenu(*submenu, event, services_menu)) return found;
   }
@@ -72,7 +72,7 @@ int ShortcutCommandForKeyEvent(const appkit::NSEvent& event) {
 appkit::NSMenuItem* MenuItemForKeyEvent(const appkit::NSEvent& event) {
   const appkit::NSApplication* application = appkit::NSApp();
   if (application == nullptr || application->mainMenu() == nullptr) return nullptr;
-  return FindInMenu(*application->mainMenu(), event, application->servicesMenu());
+  return FindInMenu(*application->mainMenu(), event, application->servicesMenu().get());
 }
 
 CommandForKeyEventResult CommandForKeyEvent(const appkit::NSEvent& event) {

@@ -126,8 +126,8 @@ TEST(Application, KeepsTheMenusItIsGiven) {
   application.setServicesMenu(services);
   application.setWindowsMenu(NSMenu::initWithTitle(u"Window"));
   application.setHelpMenu(nullptr);
-  EXPECT_EQ(application.mainMenu(), main.get());
-  EXPECT_EQ(application.servicesMenu(), services.get());
+  EXPECT_EQ(application.mainMenu(), main);
+  EXPECT_EQ(application.servicesMenu(), services);
   ASSERT_NE(application.windowsMenu(), nullptr);
   EXPECT_EQ(application.windowsMenu()->title(), u"Window");
   EXPECT_EQ(application.helpMenu(), nullptr);
