@@ -1,4 +1,4 @@
-#include "login_browser/main_menu/main_menu_builder.hpp"
+#include "platform/chromium/menus/main_menu_builder.hpp"
 
 #include "login_browser/main_menu/menu_builders.hpp"
 #include "platform/chromium/menus/accelerators_cocoa.hpp"

@@ -14,8 +14,8 @@ namespace {
 struct Shared {
   std::mutex mutex;
   std::unique_ptr<AcceleratorsCocoa> instance;
-  AcceleratorsCocoa::KeptCommandsProvider provider = nullptr;
   bool installed_web_app = false;
+  void (*creation_hook)() = nullptr;
 };
 
 Shared& shared() {
@@ -25,17 +25,13 @@ Shared& shared() {
 
 }  // namespace
 
-void AcceleratorsCocoa::SetKeptCommandsProvider(KeptCommandsProvider provider) {
-  std::lock_guard lock(shared().mutex);
-  shared().provider = provider;
-}
-
 AcceleratorsCocoa* AcceleratorsCocoa::GetInstance() {
   Shared& state = shared();
   std::lock_guard lock(state.mutex);
   if (!state.instance) {
-    const std::span<const int> kept = state.provider != nullptr ? state.provider() : std::span<const int>();
-    state.instance.reset(new AcceleratorsCocoa(kept, base::i18n::IsRTL(), state.installed_web_app));
+    if (state.creation_hook != nullptr) state.creation_hook();
+    state.instance.reset(
+        new AcceleratorsCocoa(GetMenuAcceleratorCommands(), base::i18n::IsRTL(), state.installed_web_app));
   }
   return state.instance.get();
 }
@@ -45,6 +41,17 @@ void AcceleratorsCocoa::SetInstalledWebApp(bool installed_web_app) {
   std::lock_guard lock(state.mutex);
   state.installed_web_app = installed_web_app;
   if (state.instance) state.instance->SetCloseWindowAccelerator(installed_web_app);
+}
+
+std::unique_ptr<AcceleratorsCocoa> AcceleratorsCocoa::CreateForTesting(std::span<const int> kept_commands,
+                                                                       bool right_to_left, bool installed_web_app) {
+  return std::unique_ptr<AcceleratorsCocoa>(new AcceleratorsCocoa(kept_commands, right_to_left, installed_web_app));
+}
+
+void AcceleratorsCocoa::SetCreationHookForTesting(void (*hook)()) {
+  Shared& state = shared();
+  std::lock_guard lock(state.mutex);
+  state.creation_hook = hook;
 }
 
 void AcceleratorsCocoa::ResetForTesting() {

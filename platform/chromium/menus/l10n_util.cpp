@@ -47,9 +47,9 @@ std::u16string FixUpMenuTitle(const std::u16string& label) {
   return out;
 }
 
-appkit::NSString GetNSStringWithFixup(int message_id) { return FixUpMenuTitle(GetStringUTF16(message_id)); }
+std::u16string GetNSStringWithFixup(int message_id) { return FixUpMenuTitle(GetStringUTF16(message_id)); }
 
-appkit::NSString GetNSStringFWithFixup(int message_id, const std::u16string& argument) {
+std::u16string GetNSStringFWithFixup(int message_id, const std::u16string& argument) {
   return FixUpMenuTitle(GetStringFUTF16(message_id, argument));
 }
 

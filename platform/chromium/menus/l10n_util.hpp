@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/appkit/string.hpp"
-
 #include <string>
 
 namespace l10n_util {
@@ -20,7 +18,7 @@ std::u16string GetStringFUTF16(int message_id, const std::u16string& argument);
 std::u16string FixUpMenuTitle(const std::u16string& label);
 
 // The localized text, fixed up, as a menu title.
-appkit::NSString GetNSStringWithFixup(int message_id);
-appkit::NSString GetNSStringFWithFixup(int message_id, const std::u16string& argument);
+std::u16string GetNSStringWithFixup(int message_id);
+std::u16string GetNSStringFWithFixup(int message_id, const std::u16string& argument);
 
 }  // namespace l10n_util

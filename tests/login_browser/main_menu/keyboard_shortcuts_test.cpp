@@ -75,7 +75,7 @@ std::map<Accelerator, int, bool (*)(const Accelerator&, const Accelerator&)> Key
 }
 
 int CommandOfMainMenuItemFor(const Accelerator& accelerator) {
-  const appkit::NSMenuItem* item = MenuItemForKeyEvent(chromium_test::KeyDownEventFor(accelerator));
+  const appkit::NSMenuItem* item = MenuItemForKeyEvent(test_support::KeyDownEventFor(accelerator));
   return item == nullptr ? kNoCommand : item->tag();
 }
 
@@ -131,7 +131,7 @@ TEST_F(MainMenuTest, CommandsWithoutAShortcutFindNoneByAnyOfTheirKeys) {
       if (entry.command_id != command) continue;
       ++keys;
       const CommandForKeyEventResult result =
-          CommandForKeyEvent(chromium_test::KeyDownEventFor({entry.keycode, entry.modifiers}));
+          CommandForKeyEvent(test_support::KeyDownEventFor({entry.keycode, entry.modifiers}));
       EXPECT_FALSE(result.found()) << "command " << command << " ran " << result.chrome_command;
     }
     // The console has no key of its own in the list; the others have theirs.
@@ -181,10 +181,10 @@ TEST_F(MainMenuTest, KeysOfHiddenMenusStillReachTheirItems) {
       {{ui::VKEY_F, ui::EF_COMMAND_DOWN | ui::EF_CONTROL_DOWN | ui::EF_FUNCTION_DOWN}, IDC_FULLSCREEN, IDC_VIEW_MENU},
   };
   for (const auto& hidden : kHidden) {
-    const CommandForKeyEventResult result = CommandForKeyEvent(chromium_test::KeyDownEventFor(hidden.pressed));
+    const CommandForKeyEventResult result = CommandForKeyEvent(test_support::KeyDownEventFor(hidden.pressed));
     EXPECT_EQ(result.chrome_command, hidden.command);
     EXPECT_TRUE(result.from_main_menu);
-    const appkit::NSMenuItem* item = MenuItemForKeyEvent(chromium_test::KeyDownEventFor(hidden.pressed));
+    const appkit::NSMenuItem* item = MenuItemForKeyEvent(test_support::KeyDownEventFor(hidden.pressed));
     ASSERT_NE(item, nullptr);
     const appkit::NSMenuItem* top = TopLevelItemOf(*item, *main_menu);
     ASSERT_NE(top, nullptr);
@@ -193,7 +193,7 @@ TEST_F(MainMenuTest, KeysOfHiddenMenusStillReachTheirItems) {
   }
   // The full-screen alternate keeps its own key, without Function.
   const appkit::NSMenuItem* alternate =
-      MenuItemForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_F, ui::EF_COMMAND_DOWN | ui::EF_CONTROL_DOWN}));
+      MenuItemForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_F, ui::EF_COMMAND_DOWN | ui::EF_CONTROL_DOWN}));
   ASSERT_NE(alternate, nullptr);
   EXPECT_TRUE(alternate->isAlternate());
   EXPECT_EQ(alternate->action(), "toggleFullScreen:");

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "login_browser/main_menu/main_menu_builder.hpp"
-#include "login_browser/main_menu/tovanu_menu_accelerators.hpp"
 #include "platform/appkit/application.hpp"
 #include "platform/appkit/system_version.hpp"
 #include "platform/chromium/base/i18n/rtl.hpp"
 #include "platform/chromium/menus/accelerators_cocoa.hpp"
+#include "platform/chromium/menus/main_menu_builder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +24,10 @@ class MainMenuTest : public ::testing::Test {
     app_ = &appkit::NSApplication::sharedApplication();
     base::i18n::SetRTLForTesting(false);
     AcceleratorsCocoa::ResetForTesting();
-    AcceleratorsCocoa::SetKeptCommandsProvider(&GetTovanuMenuAcceleratorCommands);
   }
 
   void TearDown() override {
     AcceleratorsCocoa::ResetForTesting();
-    AcceleratorsCocoa::SetKeptCommandsProvider(nullptr);
     base::i18n::SetRTLForTesting(false);
     appkit::NSApplication::resetSharedApplication();
   }

@@ -3,7 +3,7 @@
 #include "platform/chromium/app/history_menu_bridge.hpp"
 #include "platform/chromium/menus/command_ids.hpp"
 #include "tests/login_browser/main_menu/main_menu_fixture.hpp"
-#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Processes, WholeMainMenuTest,
                                            ProcessCase{"BrowserOnMacOS26", false, 26},
                                            ProcessCase{"WebAppOnMacOS14", true, 14},
                                            ProcessCase{"WebAppOnMacOS26", true, 26}),
-                         chromium_test::CaseName());
+                         test_support::CaseName());
 
 // Every title in the menu and below it.
 void CollectTitles(const appkit::NSMenu& menu, std::vector<std::u16string>& titles) {
@@ -463,7 +463,7 @@ TEST_P(RegistrationTest, TheApplicationGetsTheBuiltServicesWindowAndHelpMenus) {
 INSTANTIATE_TEST_SUITE_P(Processes, RegistrationTest,
                          ::testing::Values(RegistrationCase{"Browser", false, u"Web Browser"},
                                            RegistrationCase{"WebApp", true, u"Calendar App"}),
-                         chromium_test::CaseName());
+                         test_support::CaseName());
 
 }  // namespace
 }  // namespace main_menu_test

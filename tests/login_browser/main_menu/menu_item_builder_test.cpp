@@ -5,7 +5,7 @@
 #include "platform/chromium/menus/command_ids.hpp"
 #include "platform/chromium/menus/main_menu_strings.hpp"
 #include "tests/login_browser/main_menu/main_menu_fixture.hpp"
-#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"NSMenuItem initWithTitle:action:keyEquivalent: \"Bookmarks\" nil \"\"", "NSMenuItem setTarget: nil",
              "NSMenuItem setTag: 40029", "NSMenuItem setKeyEquivalentModifierMask: 0", "NSMenuItem setAlternate: NO",
              "NSMenuItem setHidden: YES", "NSMenuItem setSubmenu: \"Bookmarks\""}}),
-    chromium_test::CaseName());
+    test_support::CaseName());
 
 // Which key an item shows: the map's entry for its tag, else its own.
 struct KeyCase {
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, BuildKeyTest,
                                                    kCommand | kShift},
                                            KeyCase{"TagMinusOneKeepsOwnKey", -1, u"s", kCommand, u"s", kCommand},
                                            KeyCase{"TagZeroKeepsOwnKey", 0, u"e", kCommand, u"e", kCommand}),
-                         chromium_test::CaseName());
+                         test_support::CaseName());
 
 TEST_F(MainMenuTest, ARemovedDescriptionYieldsNothingAndLeavesNoGap) {
   const MenuItemBuilder description{.string_id = IDS_WINDOW_MENU_MAC,

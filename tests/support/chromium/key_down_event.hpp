@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace chromium_test {
+namespace test_support {
 
 // The key-down event a person makes by pressing the accelerator's key with
 // its modifiers on a US keyboard, as the window server reports it: the
@@ -26,4 +26,4 @@ inline appkit::NSEvent KeyDownEventFor(const ui::Accelerator& accelerator) {
   return appkit::NSEvent::keyDown(appkit::NSString(1, typed), flags);
 }
 
-}  // namespace chromium_test
+}  // namespace test_support

@@ -25,40 +25,51 @@ const Accelerator kFullScreen(ui::VKEY_F, ui::EF_COMMAND_DOWN | ui::EF_CONTROL_D
 
 // What a build might keep; the map's own entries come on top.
 constexpr int kSomeKept[] = {IDC_EXIT, IDC_BACK, IDC_ZOOM_PLUS};
-std::span<const int> SomeKept() { return kSomeKept; }
-
 constexpr int kBackAndForward[] = {IDC_BACK, IDC_FORWARD};
-std::span<const int> BackAndForward() { return kBackAndForward; }
 
-class AcceleratorsCocoaTest : public ::testing::Test {
+TEST(AcceleratorsCocoa, KeepsTheGivenCommandsOfTheListAndSetsCloseWindowAndFullScreenItself) {
+  const auto map = AcceleratorsCocoa::CreateForTesting(kSomeKept, false, false);
+  EXPECT_EQ(map->accelerator_map(), (Map{{IDC_BACK, Accelerator(ui::VKEY_OEM_4, kCommand)},
+                                         {IDC_CLOSE_WINDOW, Accelerator(ui::VKEY_W, kShiftCommand)},
+                                         {IDC_FULLSCREEN, kFullScreen},
+                                         {IDC_EXIT, Accelerator(ui::VKEY_Q, kCommand)},
+                                         {IDC_ZOOM_PLUS, Accelerator(ui::VKEY_OEM_PLUS, kShiftCommand)}}));
+  EXPECT_EQ(map->GetAcceleratorForCommand(IDC_NEW_TAB), nullptr);
+}
+
+TEST(AcceleratorsCocoa, KeepingNothingLeavesOnlyItsOwnEntries) {
+  EXPECT_EQ(AcceleratorsCocoa::CreateForTesting({}, false, true)->accelerator_map(),
+            (Map{{IDC_CLOSE_WINDOW, Accelerator(ui::VKEY_W, kCommand)}, {IDC_FULLSCREEN, kFullScreen}}));
+}
+
+TEST(AcceleratorsCocoa, RightToLeftExchangesBackAndForward) {
+  const auto map = AcceleratorsCocoa::CreateForTesting(kBackAndForward, true, false);
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_BACK), Accelerator(ui::VKEY_OEM_6, kCommand));
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_FORWARD), Accelerator(ui::VKEY_OEM_4, kCommand));
+}
+
+TEST(AcceleratorsCocoa, RightToLeftLeavesAKeylessEntryWhereThereWasNone) {
+  const auto map = AcceleratorsCocoa::CreateForTesting(kSomeKept, true, false);  // back kept, forward not
+  ASSERT_NE(map->GetAcceleratorForCommand(IDC_FORWARD), nullptr);
+  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_FORWARD), Accelerator(ui::VKEY_OEM_4, kCommand));
+  ASSERT_NE(map->GetAcceleratorForCommand(IDC_BACK), nullptr);
+  EXPECT_TRUE(map->GetAcceleratorForCommand(IDC_BACK)->IsEmpty());
+}
+
+// The process's map, made afresh for each test.
+class ProcessMapTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
 
   static void Reset() {
     AcceleratorsCocoa::ResetForTesting();
-    AcceleratorsCocoa::SetKeptCommandsProvider(nullptr);
+    AcceleratorsCocoa::SetCreationHookForTesting(nullptr);
     base::i18n::SetRTLForTesting(false);
   }
 };
 
-TEST_F(AcceleratorsCocoaTest, KeepsTheGivenCommandsOfTheListAndSetsCloseWindowAndFullScreenItself) {
-  AcceleratorsCocoa::SetKeptCommandsProvider(&SomeKept);
-  EXPECT_EQ(AcceleratorsCocoa::GetInstance()->accelerator_map(),
-            (Map{{IDC_BACK, Accelerator(ui::VKEY_OEM_4, kCommand)},
-                 {IDC_CLOSE_WINDOW, Accelerator(ui::VKEY_W, kShiftCommand)},
-                 {IDC_FULLSCREEN, kFullScreen},
-                 {IDC_EXIT, Accelerator(ui::VKEY_Q, kCommand)},
-                 {IDC_ZOOM_PLUS, Accelerator(ui::VKEY_OEM_PLUS, kShiftCommand)}}));
-  EXPECT_EQ(AcceleratorsCocoa::GetInstance()->GetAcceleratorForCommand(IDC_NEW_TAB), nullptr);
-}
-
-TEST_F(AcceleratorsCocoaTest, WithoutAProviderHoldsOnlyItsOwnEntries) {
-  EXPECT_EQ(AcceleratorsCocoa::GetInstance()->accelerator_map(),
-            (Map{{IDC_CLOSE_WINDOW, Accelerator(ui::VKEY_W, kShiftCommand)}, {IDC_FULLSCREEN, kFullScreen}}));
-}
-
-TEST_F(AcceleratorsCocoaTest, TheInstalledWebAppFlagDecidesCloseWindowBeforeAndAfterTheMapIsMade) {
+TEST_F(ProcessMapTest, TheInstalledWebAppFlagDecidesCloseWindowBeforeAndAfterTheMapIsMade) {
   AcceleratorsCocoa::SetInstalledWebApp(true);
   AcceleratorsCocoa* map = AcceleratorsCocoa::GetInstance();
   EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_CLOSE_WINDOW), Accelerator(ui::VKEY_W, kCommand));
@@ -69,34 +80,23 @@ TEST_F(AcceleratorsCocoaTest, TheInstalledWebAppFlagDecidesCloseWindowBeforeAndA
   EXPECT_EQ(AcceleratorsCocoa::GetInstance(), map);
 }
 
-TEST_F(AcceleratorsCocoaTest, RightToLeftExchangesBackAndForward) {
+TEST_F(ProcessMapTest, IsMadeFromTheBuildsCommandsAndTheInterfaceLanguage) {
   base::i18n::SetRTLForTesting(true);
-  AcceleratorsCocoa::SetKeptCommandsProvider(&BackAndForward);
-  const AcceleratorsCocoa* map = AcceleratorsCocoa::GetInstance();
-  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_BACK), Accelerator(ui::VKEY_OEM_6, kCommand));
-  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_FORWARD), Accelerator(ui::VKEY_OEM_4, kCommand));
+  const auto expected = AcceleratorsCocoa::CreateForTesting(GetMenuAcceleratorCommands(), true, false);
+  EXPECT_EQ(AcceleratorsCocoa::GetInstance()->accelerator_map(), expected->accelerator_map());
+  EXPECT_NE(AcceleratorsCocoa::GetInstance()->GetAcceleratorForCommand(IDC_BACK), nullptr);
 }
 
-TEST_F(AcceleratorsCocoaTest, RightToLeftLeavesKeylessEntriesWhenNeitherIsKept) {
-  base::i18n::SetRTLForTesting(true);
-  AcceleratorsCocoa::SetKeptCommandsProvider(&SomeKept);  // back kept, forward not
-  const AcceleratorsCocoa* map = AcceleratorsCocoa::GetInstance();
-  ASSERT_NE(map->GetAcceleratorForCommand(IDC_FORWARD), nullptr);
-  EXPECT_EQ(*map->GetAcceleratorForCommand(IDC_FORWARD), Accelerator(ui::VKEY_OEM_4, kCommand));
-  ASSERT_NE(map->GetAcceleratorForCommand(IDC_BACK), nullptr);
-  EXPECT_TRUE(map->GetAcceleratorForCommand(IDC_BACK)->IsEmpty());
-}
-
-// Holds the first caller inside the map's creation until the test lets go.
-std::atomic<int> gProviderCalls{0};
-std::atomic<bool> gProviderEntered{false};
+// Holds the first caller inside the making of the map until the test lets
+// it go.
+std::atomic<int> gCreations{0};
+std::atomic<bool> gCreating{false};
 std::shared_future<void> gLetGo;
 
-std::span<const int> BlockingProvider() {
-  ++gProviderCalls;
-  gProviderEntered = true;
+void HoldTheCreation() {
+  ++gCreations;
+  gCreating = true;
   gLetGo.wait();
-  return kSomeKept;
 }
 
 template <class Predicate>
@@ -109,18 +109,18 @@ bool WaitFor(Predicate done) {
   return true;
 }
 
-TEST_F(AcceleratorsCocoaTest, ASecondFirstUserWaitsForTheMapTheFirstIsMaking) {
+TEST_F(ProcessMapTest, ASecondFirstUserWaitsForTheMapTheFirstIsMaking) {
   std::promise<void> let_go;
   gLetGo = let_go.get_future().share();
-  gProviderCalls = 0;
-  gProviderEntered = false;
-  AcceleratorsCocoa::SetKeptCommandsProvider(&BlockingProvider);
+  gCreations = 0;
+  gCreating = false;
+  AcceleratorsCocoa::SetCreationHookForTesting(&HoldTheCreation);
 
   std::atomic<const AcceleratorsCocoa*> first{nullptr};
   std::atomic<const AcceleratorsCocoa*> second{nullptr};
   std::atomic<bool> second_started{false};
   std::thread maker([&] { first = AcceleratorsCocoa::GetInstance(); });
-  ASSERT_TRUE(WaitFor([] { return gProviderEntered.load(); }));
+  ASSERT_TRUE(WaitFor([] { return gCreating.load(); }));
   std::thread waiter([&] {
     second_started = true;
     second = AcceleratorsCocoa::GetInstance();
@@ -135,8 +135,8 @@ TEST_F(AcceleratorsCocoaTest, ASecondFirstUserWaitsForTheMapTheFirstIsMaking) {
   waiter.join();
   ASSERT_NE(first.load(), nullptr);
   EXPECT_EQ(second.load(), first.load());
-  EXPECT_EQ(gProviderCalls.load(), 1);
-  EXPECT_NE(second.load()->GetAcceleratorForCommand(IDC_EXIT), nullptr);
+  EXPECT_EQ(gCreations.load(), 1);
+  EXPECT_NE(second.load()->GetAcceleratorForCommand(IDC_FULLSCREEN), nullptr);
 }
 
 // The list's entries that the menus rely on, with the usual keys.

@@ -63,7 +63,7 @@ class KeyLookupTest : public ::testing::Test {
   void TearDown() override { appkit::NSApplication::resetSharedApplication(); }
 
   static int TagFor(const ui::Accelerator& accelerator) {
-    const NSMenuItem* item = MenuItemForKeyEvent(chromium_test::KeyDownEventFor(accelerator));
+    const NSMenuItem* item = MenuItemForKeyEvent(test_support::KeyDownEventFor(accelerator));
     return item == nullptr ? kNoCommand : item->tag();
   }
 
@@ -89,27 +89,27 @@ TEST_F(KeyLookupTest, MatchesTheModifiersExactly) {
 TEST_F(KeyLookupTest, TheFirstMatchDepthFirstWins) { EXPECT_EQ(TagFor({ui::VKEY_1, kCommand}), 6); }
 
 TEST_F(KeyLookupTest, TheMainMenuComesBeforeTheBrowsersOwnShortcuts) {
-  const CommandForKeyEventResult menu = CommandForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_1, kCommand}));
+  const CommandForKeyEventResult menu = CommandForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_1, kCommand}));
   EXPECT_EQ(menu.chrome_command, 6);
   EXPECT_TRUE(menu.from_main_menu);
-  const CommandForKeyEventResult own = CommandForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_2, kCommand}));
+  const CommandForKeyEventResult own = CommandForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_2, kCommand}));
   EXPECT_EQ(own.chrome_command, IDC_SELECT_TAB_1);
   EXPECT_FALSE(own.from_main_menu);
   const CommandForKeyEventResult tab =
-      CommandForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_TAB, ui::EF_CONTROL_DOWN}));
+      CommandForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_TAB, ui::EF_CONTROL_DOWN}));
   EXPECT_EQ(tab.chrome_command, IDC_SELECT_NEXT_TAB);
-  EXPECT_EQ(CommandForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_TAB, ui::EF_SHIFT_DOWN | ui::EF_CONTROL_DOWN}))
+  EXPECT_EQ(CommandForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_TAB, ui::EF_SHIFT_DOWN | ui::EF_CONTROL_DOWN}))
                 .chrome_command,
             IDC_SELECT_PREVIOUS_TAB);
-  EXPECT_FALSE(CommandForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_2, ui::EF_CONTROL_DOWN})).found());
-  EXPECT_FALSE(CommandForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_T, kCommand})).found());
+  EXPECT_FALSE(CommandForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_2, ui::EF_CONTROL_DOWN})).found());
+  EXPECT_FALSE(CommandForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_T, kCommand})).found());
 }
 
 TEST(KeyLookup, NoMainMenuFindsNothing) {
   appkit::NSApplication::resetSharedApplication();
-  EXPECT_EQ(MenuItemForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_Q, kCommand})), nullptr);
+  EXPECT_EQ(MenuItemForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_Q, kCommand})), nullptr);
   appkit::NSApplication::sharedApplication();
-  EXPECT_EQ(MenuItemForKeyEvent(chromium_test::KeyDownEventFor({ui::VKEY_Q, kCommand})), nullptr);
+  EXPECT_EQ(MenuItemForKeyEvent(test_support::KeyDownEventFor({ui::VKEY_Q, kCommand})), nullptr);
   appkit::NSApplication::resetSharedApplication();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/chromium/menus/key_equivalent_and_modifier_mask.hpp"
 
-#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                 NSEventModifierFlagShift | NSEventModifierFlagCommand},
         KeyCase{"ControlTab", {ui::VKEY_TAB, ui::EF_CONTROL_DOWN}, u"\t", NSEventModifierFlagControl},
         KeyCase{"NoKey", {}, u"", 0}),
-    chromium_test::CaseName());
+    test_support::CaseName());
 
 }  // namespace

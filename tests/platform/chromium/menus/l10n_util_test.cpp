@@ -2,7 +2,7 @@
 
 #include "platform/chromium/menus/localized_string.hpp"
 #include "platform/chromium/menus/main_menu_strings.hpp"
-#include "tests/platform/chromium/support/case_name.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixUpCase{"ParenthesisClosedTooLate", u"(&Dx)", u"(Dx)"},
                       FixUpCase{"Ellipsis", u"Save Page &As...", u"Save Page As\u2026"},
                       FixUpCase{"FourDots", u"Wait....", u"Wait\u2026."}, FixUpCase{"TwoDots", u"..", u".."}),
-    chromium_test::CaseName());
+    test_support::CaseName());
 
 TEST(LocalizedStrings, FormatTheArgumentIntoTheFirstPlaceholderThenFixUp) {
   EXPECT_EQ(l10n_util::GetStringFUTF16(IDS_EXIT_MAC, u"Mail"), u"Quit Mail");
