@@ -1,8 +1,9 @@
 #pragma once
 
 // The browser's command ids, the numbers its menus carry as tags and its
-// accelerators name. One section per range; an area that needs more of the
-// platform's commands adds them to the section of their range.
+// accelerators name. One section per range of numbers; an area that needs
+// more of the platform's commands adds them, in number order, to the section
+// of their range (a new range gets a section of its own).
 
 // Navigation.
 inline constexpr int IDC_BACK = 33000;

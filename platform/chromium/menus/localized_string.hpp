@@ -11,6 +11,9 @@ struct LocalizedString {
   std::u16string_view text;
 };
 
-// Each area of the browser keeps its texts in a table of its own; the
-// lookup searches them all. An id belongs to one table only.
+// Each area of the browser keeps its string ids and texts in a table of its
+// own (`<area>_strings.hpp` with the ids, `<area>_strings.cpp` with the
+// texts, like main_menu_strings) and adds that table to the list in
+// localized_string.cpp; the lookup searches them all. An id belongs to one
+// table only.
 std::span<const std::span<const LocalizedString>> LocalizedStringTables();
