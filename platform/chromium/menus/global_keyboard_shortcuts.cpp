@@ -3,7 +3,7 @@
 #include "platform/appkit/application.hpp"
 #include "platform/appkit/menu.hpp"
 #include "platform/chromium/menus/accelerator_table.hpp"
-#include "platform/chromium/menus/event_flags.hpp"
+#include "platform/chromium/menus/cocoa_event_flags.hpp"
 #include "platform/chromium/menus/us_key_layout.hpp"
 
 namespace {
@@ -13,17 +13,6 @@ using appkit::NSEventModifierFlags;
 constexpr NSEventModifierFlags kComparedFlags = appkit::NSEventModifierFlagShift | appkit::NSEventModifierFlagControl |
                                                 appkit::NSEventModifierFlagOption | appkit::NSEventModifierFlagCommand |
                                                 appkit::NSEventModifierFlagFunction;
-
-constexpr struct {
-  NSEventModifierFlags flag;
-  int modifier;
-} kModifiers[] = {
-    {appkit::NSEventModifierFlagShift, ui::EF_SHIFT_DOWN},
-    {appkit::NSEventModifierFlagControl, ui::EF_CONTROL_DOWN},
-    {appkit::NSEventModifierFlagOption, ui::EF_ALT_DOWN},
-    {appkit::NSEventModifierFlagCommand, ui::EF_COMMAND_DOWN},
-    {appkit::NSEventModifierFlagFunction, ui::EF_FUNCTION_DOWN},
-};
 
 // Whether typing the character takes Shift on the US layout.
 bool NeedsShift(const appkit::NSString& key_equivalent) {
@@ -57,10 +46,7 @@ int ShortcutCommandForKeyEvent(const appkit::NSEvent& event) {
   if (characters.size() != 1) return kNoCommand;
   const ui::UsLayoutKey* key = ui::FindUsLayoutKeyTyping(characters[0]);
   if (key == nullptr) return kNoCommand;
-  int modifiers = ui::EF_NONE;
-  for (const auto& [flag, modifier] : kModifiers) {
-    if ((event.modifierFlags() & flag) != 0) modifiers |= modifier;
-  }
+  const int modifiers = ui::EventFlagsFromModifierFlags(event.modifierFlags());
   for (const AcceleratorMapping& shortcut : GetShortcutsNotPresentInMainMenu()) {
     if (shortcut.keycode == key->key_code && shortcut.modifiers == modifiers) return shortcut.command_id;
   }

@@ -1,26 +1,10 @@
 #include "platform/chromium/menus/key_equivalent_and_modifier_mask.hpp"
 
+#include "platform/chromium/menus/cocoa_event_flags.hpp"
 #include "platform/chromium/menus/us_key_layout.hpp"
 
-namespace {
-
-constexpr struct {
-  int flag;
-  appkit::NSEventModifierFlags mask;
-} kModifiers[] = {
-    {ui::EF_SHIFT_DOWN, appkit::NSEventModifierFlagShift},
-    {ui::EF_CONTROL_DOWN, appkit::NSEventModifierFlagControl},
-    {ui::EF_ALT_DOWN, appkit::NSEventModifierFlagOption},
-    {ui::EF_COMMAND_DOWN, appkit::NSEventModifierFlagCommand},
-    {ui::EF_FUNCTION_DOWN, appkit::NSEventModifierFlagFunction},
-};
-
-}  // namespace
-
-KeyEquivalentAndModifierMask::KeyEquivalentAndModifierMask(const ui::Accelerator& accelerator) {
-  for (const auto& [flag, mask] : kModifiers) {
-    if ((accelerator.modifiers() & flag) != 0) modifier_mask_ |= mask;
-  }
+KeyEquivalentAndModifierMask::KeyEquivalentAndModifierMask(const ui::Accelerator& accelerator)
+    : modifier_mask_(ui::ModifierFlagsFromEventFlags(accelerator.modifiers())) {
   const ui::UsLayoutKey* key = ui::FindUsLayoutKey(accelerator.key_code());
   if (key == nullptr) return;
   const char16_t character = accelerator.IsShiftDown() ? key->shifted : key->unshifted;

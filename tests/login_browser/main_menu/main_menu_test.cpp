@@ -17,7 +17,6 @@ namespace {
 
 using appkit::NSEventModifierFlags;
 
-constexpr NSEventModifierFlags kShift = appkit::NSEventModifierFlagShift;
 constexpr NSEventModifierFlags kControl = appkit::NSEventModifierFlagControl;
 constexpr NSEventModifierFlags kOption = appkit::NSEventModifierFlagOption;
 constexpr NSEventModifierFlags kCommand = appkit::NSEventModifierFlagCommand;

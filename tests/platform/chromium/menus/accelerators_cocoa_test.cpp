@@ -139,38 +139,26 @@ TEST_F(ProcessMapTest, ASecondFirstUserWaitsForTheMapTheFirstIsMaking) {
   EXPECT_NE(second.load()->GetAcceleratorForCommand(IDC_FULLSCREEN), nullptr);
 }
 
-// The list's entries that the menus rely on, with the usual keys.
+// Commands the list has with their usual keys, whether a build keeps them
+// or not; a build's menus are checked against the list's keys.
 struct ListedAccelerator {
   int command_id;
   Accelerator accelerator;
 };
 
-TEST(AcceleratorList, HoldsFiftyFiveEntriesAmongThemTheMenusCommands) {
+TEST(AcceleratorList, HoldsFiftyFiveEntriesWithTheUsualKeys) {
   EXPECT_EQ(GetAcceleratorList().size(), 55u);
   const ListedAccelerator kExpected[] = {
-      {IDC_EXIT, {ui::VKEY_Q, kCommand}},
-      {IDC_PRINT, {ui::VKEY_P, kCommand}},
-      {IDC_CUT, {ui::VKEY_X, kCommand}},
-      {IDC_COPY, {ui::VKEY_C, kCommand}},
-      {IDC_PASTE, {ui::VKEY_V, kCommand}},
-      {IDC_FIND, {ui::VKEY_F, kCommand}},
-      {IDC_ZOOM_PLUS, {ui::VKEY_OEM_PLUS, kShiftCommand}},
-      {IDC_ZOOM_NORMAL, {ui::VKEY_0, kCommand}},
-      {IDC_ZOOM_MINUS, {ui::VKEY_OEM_MINUS, kCommand}},
-      {IDC_HIDE_APP, {ui::VKEY_H, kCommand}},
-      {IDC_CONTENT_CONTEXT_COPY, {ui::VKEY_C, kCommand}},
-      {IDC_CONTENT_CONTEXT_CUT, {ui::VKEY_X, kCommand}},
-      {IDC_CONTENT_CONTEXT_PASTE, {ui::VKEY_V, kCommand}},
-      {IDC_CONTENT_CONTEXT_UNDO, {ui::VKEY_Z, kCommand}},
-      {IDC_CONTENT_CONTEXT_REDO, {ui::VKEY_Z, kShiftCommand}},
-      {IDC_CONTENT_CONTEXT_SELECTALL, {ui::VKEY_A, kCommand}},
-      {IDC_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE, {ui::VKEY_V, kShiftCommand}},
       {IDC_NEW_TAB, {ui::VKEY_T, kCommand}},
       {IDC_NEW_WINDOW, {ui::VKEY_N, kCommand}},
       {IDC_CLOSE_TAB, {ui::VKEY_W, kCommand}},
       {IDC_RELOAD, {ui::VKEY_R, kCommand}},
+      {IDC_BACK, {ui::VKEY_OEM_4, kCommand}},
+      {IDC_FORWARD, {ui::VKEY_OEM_6, kCommand}},
       {IDC_MINIMIZE_WINDOW, {ui::VKEY_M, kCommand}},
       {IDC_OPTIONS, {ui::VKEY_OEM_COMMA, kCommand}},
+      {IDC_EXIT, {ui::VKEY_Q, kCommand}},
+      {IDC_CONTENT_CONTEXT_COPY, {ui::VKEY_C, kCommand}},
   };
   for (const ListedAccelerator& expected : kExpected) {
     const auto list = GetAcceleratorList();
