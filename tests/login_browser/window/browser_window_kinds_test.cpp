@@ -215,6 +215,11 @@ TEST(BrowserWindowLock, LaterFullscreenSettingChangesReachOnlyCanFullscreen) {
   EXPECT_EQ(window.styleMask() & appkit::NSWindowStyleMaskResizable, 0u);
   EXPECT_FALSE(window.standardWindowButton(appkit::NSWindowZoomButton)->isEnabled());
   EXPECT_EQ(window.collectionBehavior() & appkit::NSWindowCollectionBehaviorFullScreenPrimary, 0u);
+  // And the frame keeps the limits the lock gave it.
+  const appkit::NSSize placeholder = {views::kPlaceholderContentRect.size.width,
+                                      views::kPlaceholderContentRect.size.height + appkit::kTitleBarHeight};
+  EXPECT_EQ(window.minSize(), placeholder);
+  EXPECT_EQ(window.maxSize(), placeholder);
 }
 
 }  // namespace
