@@ -56,7 +56,12 @@ struct OptionalWindowSetters {
   bool setShowsResizeIndicator = true;
 
   static constexpr OptionalWindowSetters all() { return {}; }
-  static constexpr OptionalWindowSetters none() { return {false, false, false, false}; }
+  static constexpr OptionalWindowSetters none() {
+    return {.setCollectionBehavior = false,
+            .setMovable = false,
+            .setMovableByWindowBackground = false,
+            .setShowsResizeIndicator = false};
+  }
   bool has(WindowSelector selector) const;
 };
 
