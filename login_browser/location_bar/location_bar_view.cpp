@@ -20,7 +20,9 @@
 #include "platform/chromium/location_bar/selected_keyword_view.hpp"
 #include "platform/chromium/views/browser_element_identifiers.hpp"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 void LocationBarView::Init() {
   if (base::FeatureList::IsEnabled(features::kLeftHandSideActivityIndicators)) {
@@ -52,55 +54,36 @@ void LocationBarView::Init() {
   // bookmark star nor the install-app icon is among them: the login window
   // bookmarks nothing and installs nothing.
   PageActionIconParams params;
+  std::vector<PageActionIconType>& types = params.types_enabled;
+  using enum PageActionIconType;
+  const auto append = [&types](std::initializer_list<PageActionIconType> more) {
+    types.insert(types.end(), more.begin(), more.end());
+  };
   if (browser_ != nullptr) {
-    if (base::FeatureList::IsEnabled(commerce::kProductSpecifications)) {
-      params.types_enabled.push_back(PageActionIconType::kProductSpecifications);
-    }
-    params.types_enabled.push_back(PageActionIconType::kDiscounts);
-    params.types_enabled.push_back(PageActionIconType::kPriceInsights);
-    params.types_enabled.push_back(PageActionIconType::kPriceTracking);
-    if (base::FeatureList::IsEnabled(features::kOptimizationGuideIconView)) {
-      params.types_enabled.push_back(PageActionIconType::kOptimizationGuide);
-    }
-    params.types_enabled.push_back(PageActionIconType::kClickToCall);
-    params.types_enabled.push_back(PageActionIconType::kSmsRemoteFetcher);
-    params.types_enabled.push_back(PageActionIconType::kSaveAutofillAddress);
-    params.types_enabled.push_back(PageActionIconType::kManagePasswords);
-    if (!base::FeatureList::IsEnabled(features::kPwaNavigationCapturing)) {
-      params.types_enabled.push_back(PageActionIconType::kIntentPicker);
-    }
-    params.types_enabled.push_back(PageActionIconType::kFind);
-    params.types_enabled.push_back(PageActionIconType::kTranslate);
-    params.types_enabled.push_back(PageActionIconType::kZoom);
-    params.types_enabled.push_back(PageActionIconType::kFileSystemAccess);
-    params.types_enabled.push_back(PageActionIconType::kCookieControls);
-    params.types_enabled.push_back(PageActionIconType::kPaymentsOfferNotification);
-    params.types_enabled.push_back(PageActionIconType::kMemorySaver);
+    if (base::FeatureList::IsEnabled(commerce::kProductSpecifications)) append({kProductSpecifications});
+    append({kDiscounts, kPriceInsights, kPriceTracking});
+    if (base::FeatureList::IsEnabled(features::kOptimizationGuideIconView)) append({kOptimizationGuide});
+    append({kClickToCall, kSmsRemoteFetcher, kSaveAutofillAddress, kManagePasswords});
+    if (!base::FeatureList::IsEnabled(features::kPwaNavigationCapturing)) append({kIntentPicker});
+    append({kFind, kTranslate, kZoom, kFileSystemAccess, kCookieControls, kPaymentsOfferNotification, kMemorySaver});
   }
-  params.types_enabled.push_back(PageActionIconType::kSaveCard);
-  params.types_enabled.push_back(PageActionIconType::kSaveIban);
-  params.types_enabled.push_back(PageActionIconType::kFilledCardInformation);
-  params.types_enabled.push_back(PageActionIconType::kVirtualCardEnroll);
-  params.types_enabled.push_back(PageActionIconType::kMandatoryReauth);
+  append({kSaveCard, kSaveIban, kFilledCardInformation, kVirtualCardEnroll, kMandatoryReauth});
   if (browser_ != nullptr) {
-    std::vector<PageActionIconType>& types = params.types_enabled;
-    if (base::FeatureList::IsEnabled(features::kAiModeOmniboxEntryPoint)) {
-      types.insert(types.begin(), PageActionIconType::kAiMode);
-    }
+    if (base::FeatureList::IsEnabled(features::kAiModeOmniboxEntryPoint)) types.insert(types.begin(), kAiMode);
     if (base::FeatureList::IsEnabled(features::kLensOverlayOmniboxEntryPoint) &&
         features::kLensOverlayParamOmniboxEntryPoint.Get()) {
       if (features::kLensOverlayParamOmniboxEntryPointAlwaysVisible.Get()) {
-        types.push_back(PageActionIconType::kLensOverlay);
+        append({kLensOverlay});
       } else {
-        types.insert(types.begin(), PageActionIconType::kLensOverlay);
+        types.insert(types.begin(), kLensOverlay);
       }
     }
     if (base::FeatureList::IsEnabled(features::kLensOverlayEduActionChip)) {
-      types.insert(types.begin(), PageActionIconType::kLensOverlayHomework);
+      types.insert(types.begin(), kLensOverlayHomework);
     }
     if (base::FeatureList::IsEnabled(features::kDataSharing) ||
         base::FeatureList::IsEnabled(features::kDataSharingJoinOnly)) {
-      types.push_back(PageActionIconType::kCollaborationMessaging);
+      append({kCollaborationMessaging});
     }
   }
   params.icon_color = ui::kColorToolbar;

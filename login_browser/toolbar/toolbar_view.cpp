@@ -36,18 +36,16 @@ void ToolbarView::Init() {
   auto location_bar = std::make_unique<LocationBarView>(browser_, profile, browser_->command_controller(),
                                                         display_mode_ != DisplayMode::NORMAL);
 
-  if (display_mode_ == DisplayMode::CUSTOM_TAB) {
+  // The custom-tab and location-only toolbars are the platform's: neither
+  // has a profile or an app-menu button.
+  if (display_mode_ != DisplayMode::NORMAL) {
     location_bar_ = container_view_->AddChildView(std::move(location_bar));
-    custom_tab_bar_ = container_view_->AddChildView(std::make_unique<CustomTabBarView>());
-    location_bar_->Init();
-    InitLayout();
-    initialized_ = true;
-    return;
-  }
-  if (display_mode_ == DisplayMode::LOCATION) {
-    location_bar_ = container_view_->AddChildView(std::move(location_bar));
-    pinned_toolbar_actions_container_ =
-        container_view_->AddChildView(std::make_unique<PinnedToolbarActionsContainer>());
+    if (display_mode_ == DisplayMode::CUSTOM_TAB) {
+      custom_tab_bar_ = container_view_->AddChildView(std::make_unique<CustomTabBarView>());
+    } else {
+      pinned_toolbar_actions_container_ =
+          container_view_->AddChildView(std::make_unique<PinnedToolbarActionsContainer>());
+    }
     location_bar_->Init();
     InitLayout();
     initialized_ = true;
