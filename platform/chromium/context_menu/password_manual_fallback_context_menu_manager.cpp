@@ -1,0 +1,14 @@
+#include "platform/chromium/context_menu/password_manual_fallback_context_menu_manager.hpp"
+
+#include "platform/chromium/context_menu/context_menu_source.hpp"
+#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/l10n_util.hpp"
+
+PasswordManualFallbackContextMenuManager::PasswordManualFallbackContextMenuManager(RenderViewContextMenuProxy* proxy)
+    : proxy_(proxy) {}
+
+void PasswordManualFallbackContextMenuManager::AppendItems(const content::ContextMenuParams& /*params*/) {
+  if (!proxy_->GetSource().password_manager.has_value()) return;
+  proxy_->AddMenuItem(IDC_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS,
+                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS));
+}

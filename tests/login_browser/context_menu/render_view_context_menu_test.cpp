@@ -1,0 +1,337 @@
+#include "platform/chromium/context_menu/render_view_context_menu.hpp"
+
+#include "platform/chromium/base/command_line.hpp"
+#include "platform/chromium/base/feature_list.hpp"
+#include "platform/chromium/base/scoped_feature_list.hpp"
+#include "platform/chromium/context_menu/context_menu_features.hpp"
+#include "platform/chromium/context_menu/context_menu_prefs.hpp"
+#include "platform/chromium/context_menu/context_menu_switches.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
+#include "platform/chromium/menus/context_menu_command_ids.hpp"
+
+#include "tests/support/case_name.hpp"
+#include "tests/support/chromium/menu_description.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using blink::ContextMenuDataMediaType;
+using blink::FormControlType;
+using chromium_test::CommandIdsOf;
+using chromium_test::DescribeMenu;
+using content::ContextMenuParams;
+using content::MenuItem;
+using Lines = std::vector<std::string>;
+
+constexpr const char kPage[] = "https://mail.example/login";
+constexpr const char kPdf[] = "https://mail.example/terms.pdf";
+
+// The commands that the login browser's page menu never offers, whatever
+// was clicked: opening, saving or copying a link, saving, printing or
+// casting the page, QR codes, searching the web for a selection, and the
+// developer commands.
+constexpr int kNeverOffered[] = {
+    IDC_CONTENT_CONTEXT_OPENLINKNEWTAB,
+    IDC_CONTENT_CONTEXT_OPENLINKNEWWINDOW,
+    IDC_CONTENT_CONTEXT_OPENLINKOFFTHERECORD,
+    IDC_CONTENT_CONTEXT_SAVELINKAS,
+    IDC_CONTENT_CONTEXT_COPYLINKLOCATION,
+    IDC_CONTENT_CONTEXT_COPYLINKTEXT,
+    IDC_CONTENT_CONTEXT_LINK_BLOCK_9,
+    IDC_CONTENT_CONTEXT_LINK_BLOCK_10,
+    IDC_CONTENT_CONTEXT_LINK_BLOCK_11,
+    IDC_SAVE_PAGE,
+    IDC_PRINT,
+    IDC_ROUTE_MEDIA,
+    IDC_CONTENT_CONTEXT_GENERATE_QR_CODE,
+    IDC_CONTENT_CONTEXT_GOTOURL,
+    IDC_CONTENT_CONTEXT_SEARCHWEBFOR,
+    IDC_CONTENT_CONTEXT_SEARCHWEBFORNEWTAB,
+    IDC_VIEW_SOURCE,
+    IDC_CONTENT_CONTEXT_VIEWFRAMESOURCE,
+    IDC_CONTENT_CONTEXT_RELOADFRAME,
+    IDC_CONTENT_CONTEXT_INSPECTELEMENT,
+};
+static_assert(std::size(kNeverOffered) == 20);
+
+// The menu's ids for the numbers it never offers, as the table gives them.
+static_assert(IDC_CONTENT_CONTEXT_OPENLINKNEWTAB == 50100 && IDC_CONTENT_CONTEXT_COPYLINKTEXT == 50107);
+static_assert(IDC_SAVE_PAGE == 35004 && IDC_PRINT == 35003 && IDC_ROUTE_MEDIA == 35011 && IDC_VIEW_SOURCE == 35002);
+static_assert(IDC_CONTENT_CONTEXT_INSPECTELEMENT == 50162 && IDC_CONTENT_CONTEXT_GENERATE_QR_CODE == 51034);
+
+// The page's items as the platform adds them for ordinary web pages, with
+// the region-search item a browser window with Lens gives.
+const Lines kPageItems = {
+    "33000 &Back", "33001 &Forward", "33002 &Reload", "---", "50174 Search with Google Lens #kRegionSearchItem @lens",
+};
+const Lines kSpeechSubmenu = {"50250 Speech >", "  50251 Start Speaking", "  50252 Stop Speaking"};
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The browser every row runs in: a browser window, Google as the default
+// search engine, a page the translate service can translate into English,
+// and one other device that can place calls.
+void SetUpOrdinaryBrowser(ContextMenuSource& source) {
+  source.default_search_engine =
+      DefaultSearchEngine{.short_name = "Google", .is_google = true, .has_image_search_provider = true};
+  source.translate = TranslateService{
+      .can_translate_page = true, .target_language_name = "English", .accepts_target_language_for_selection = true};
+  source.call_devices = {"Pixel"};
+}
+
+// A browser that makes every contributor speak: full screen, send to
+// devices, a password manager that knows the field, compose, extensions, a
+// screen reader with image descriptions, several devices.
+void SetUpBusyBrowser(ContextMenuSource& source) {
+  SetUpOrdinaryBrowser(source);
+  source.browser->is_fullscreen = true;
+  source.browser->send_tab_to_self_offered = true;
+  source.password_manager = PasswordManagerDriver{.knows_field = true,
+                                                  .manual_generation_available = true,
+                                                  .can_show_password_manager = true,
+                                                  .passkey_from_another_device_usable = true};
+  source.call_devices = {"Pixel", "Tablet"};
+  source.compose_offered = true;
+  source.extension_items = {{.extension_id = "notes", .title = "Save \"%s\" to notes"}};
+  source.screen_reader_enabled = true;
+  source.profile.GetPrefs()->SetBoolean(prefs::kLiveCaptionEnabled, true);
+  source.profile.GetPrefs()->SetBoolean(prefs::kAccessibilityImageLabelsEnabled, true);
+  source.glic_enabled = true;
+  source.is_glic_panel_page = true;
+}
+
+ContextMenuParams OnPage(ContextMenuParams params, const char* page = kPage) {
+  params.page_url = GURL(page);
+  params.frame_url = GURL(page);
+  return params;
+}
+
+struct RightClick {
+  const char* name = "";
+  ContextMenuParams params = {};
+  // The whole menu under the features' defaults in the ordinary browser.
+  Lines menu = {};
+  std::string contents_mime_type = "text/html";
+};
+
+void PrintTo(const RightClick& row, std::ostream* out) { *out << row.name; }
+
+const GURL kLink("https://help.example/reset");
+const GURL kImage("https://mail.example/logo.png");
+
+// clang-format off
+const RightClick kRightClicks[] = {
+    {.name = "EmptyPageSpace", .params = OnPage({}), .menu = kPageItems},
+    {.name = "Link",
+     .params = OnPage({.link_url = kLink, .unfiltered_link_url = kLink, .link_text = "Forgot password?"}),
+     .menu = {}},
+    {.name = "LinkWithoutAddress",
+     .params = OnPage({.unfiltered_link_url = GURL("javascript:void(0)"), .selection_text = "call 555 0100"}),
+     .menu = {"50150 &Copy", "50179 Translate Selection to English"}},
+    {.name = "TelephoneLink",
+     .params = OnPage({.link_url = GURL("tel:+1-555-0100"), .unfiltered_link_url = GURL("tel:+1-555-0100")}),
+     .menu = {"51030 Call from Pixel"}},
+    {.name = "ImageInsideLink",
+     .params = OnPage({.link_url = kLink, .unfiltered_link_url = kLink,
+                       .media_type = ContextMenuDataMediaType::kImage, .src_url = kImage,
+                       .has_image_contents = true}),
+     .menu = {"50123 Open &Image in New Tab", "50120 Sa&ve Image As...", "50122 Cop&y Image",
+              "50121 C&opy Image Address",
+              "50127 Search Image with Google Lens #kSearchForImageItem @lens"}},
+    {.name = "ImageStillLoading",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage}),
+     .menu = {"50126 &Load Image", "50123 Open &Image in New Tab", "50120 Sa&ve Image As...",
+              "50122 Cop&y Image", "50121 C&opy Image Address"}},
+    {.name = "SelectedText",
+     .params = OnPage({.selection_text = "Two-step verification"}),
+     .menu = {"50150 &Copy", "50179 Translate Selection to English"}},
+    {.name = "SelectedTelephoneNumber",
+     .params = OnPage({.selection_text = "Call +1 555 0100"}),
+     .menu = {"50150 &Copy", "---", "51030 Call from Pixel", "---", "50179 Translate Selection to English"}},
+    {.name = "SelectedTextInEditableField",
+     .params = OnPage({.selection_text = "name@mail.example", .is_editable = true,
+                       .form_control_type = FormControlType::kInputEmail}),
+     .menu = Join({{"50220 Emoji && Symbols", "---", "50246 Fill Address", "50154 &Undo", "50155 &Redo", "---",
+                    "50151 Cu&t", "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style",
+                    "50156 Select &All", "---", "50179 Translate Selection to English", "---",
+                    "50164 Language Settings"}, kSpeechSubmenu})},
+    {.name = "EditableField",
+     .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea}),
+     .menu = Join({{"50220 Emoji && Symbols", "---", "50154 &Undo", "50155 &Redo", "---", "50151 Cu&t",
+                    "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style", "50156 Select &All", "---",
+                    "50164 Language Settings"}, kSpeechSubmenu})},
+    {.name = "PasswordField",
+     .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kInputPassword}),
+     .menu = Join({{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste",
+                    "50157 Paste and Match &Style", "50156 Select &All", "---", "50164 Language Settings"},
+                   kSpeechSubmenu})},
+    {.name = "EditableFieldWithMisspelledWord",
+     .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea,
+                       .misspelled_word = "pasword",
+                       .dictionary_suggestions = {"password", "passwords", "pas word", "Pasword"}}),
+     .menu = {"41000 password", "41001 passwords", "41002 pas word", "---", "41030 &Add to Dictionary", "---",
+              "50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste"}},
+    {.name = "Video",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kVideo, .media_flags = blink::kMediaControls,
+                       .src_url = GURL("https://mail.example/welcome.webm")}),
+     .menu = {"50140 [ ] &Loop", "50141 [x] Show &Controls", "---", "50136 Open &Video in New Tab",
+              "50131 Sa&ve Video As...", "50133 Copy Video Fra&me", "50132 C&opy Video Address",
+              "50137 [ ] &Picture in Picture",
+              "50134 Search Video Frame with Google Lens #kSearchForVideoFrameItem @lens"}},
+    {.name = "Audio",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kAudio, .media_flags = blink::kMediaLoop,
+                       .src_url = GURL("https://mail.example/chime.ogg")}),
+     .menu = {"50140 [x] &Loop", "50141 [ ] Show &Controls", "---", "50136 Open &Audio in New Tab",
+              "50131 Sa&ve Audio As...", "50132 C&opy Audio Address"}},
+    {.name = "Canvas",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kCanvas}),
+     .menu = {"50120 Sa&ve Image As...", "50122 Cop&y Image"}},
+    {.name = "FullPagePdf",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .src_url = GURL(kPdf)}, kPdf),
+     .menu = kPageItems, .contents_mime_type = "application/pdf"},
+    {.name = "PdfInTheViewerFrame",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
+                       .src_url = GURL("chrome-extension://pdf/index.html")}, kPdf),
+     .menu = kPageItems, .contents_mime_type = "application/pdf"},
+    {.name = "FullPagePdfWithSelection",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .src_url = GURL(kPdf),
+                       .selection_text = "Terms"}, kPdf),
+     .menu = {"50150 &Copy", "50179 Translate Selection to English"}, .contents_mime_type = "application/pdf"},
+    {.name = "EmbeddedPluginThatCanRotate",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .media_flags = blink::kMediaCanRotate,
+                       .src_url = GURL("https://cdn.example/slides.pdf")}),
+     .menu = {"50142 Rotate &Clockwise", "50143 Rotate C&ounterclockwise"}},
+    {.name = "EmbeddedPluginThatCannotRotate",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
+                       .src_url = GURL("https://cdn.example/slides.pdf")}),
+     .menu = {}},
+    {.name = "DevToolsPage",
+     .params = OnPage({}, "devtools://devtools/bundled/inspector.html"),
+     .menu = {}},
+    {.name = "DevToolsPageWithSelection",
+     .params = OnPage({.selection_text = "Elements"}, "devtools://devtools/bundled/inspector.html"),
+     .menu = {"50150 &Copy"}},
+    {.name = "DevToolsPageWithItsOwnItems",
+     .params = OnPage({.is_editable = true,
+                       .custom_items = {{.label = "Clear console", .action = 7}}},
+                      "devtools://devtools/bundled/inspector.html"),
+     .menu = {"47007 Clear console"}},
+    {.name = "PageWithItsOwnItems",
+     .params = OnPage({.custom_items = {{.label = "Archive", .action = 1},
+                                        {.type = MenuItem::SEPARATOR},
+                                        {.type = MenuItem::CHECKABLE_OPTION, .label = "Starred", .action = 2,
+                                         .checked = true},
+                                        // Numbers past the page's range never reach the browser's commands.
+                                        {.label = "Open elsewhere", .action = 3100},
+                                        {.label = "Negative", .action = -1}}}),
+     .menu = Join({{"47001 Archive", "---", "47002 [x] Starred"}, kPageItems})},
+    {.name = "PageWithItsOwnItemsAndSelection",
+     .params = OnPage({.selection_text = "Inbox", .custom_items = {{.label = "Archive", .action = 1000}}}),
+     .menu = {"48000 Archive", "---", "50150 &Copy", "50179 Translate Selection to English"}},
+};
+// clang-format on
+
+class ContextMenuTest : public testing::Test {
+ protected:
+  ContextMenuTest() { base::CommandLine::Init({"Tovanu Login"}); }
+  ~ContextMenuTest() override { base::CommandLine::Init({}); }
+
+  Lines Build(const ContextMenuParams& params) {
+    menu_ = std::make_unique<RenderViewContextMenu>(source_, params);
+    menu_->Init();
+    return DescribeMenu(menu_->menu_model());
+  }
+
+  ContextMenuSource source_;
+  std::unique_ptr<RenderViewContextMenu> menu_;
+};
+
+class RightClickTest : public ContextMenuTest, public testing::WithParamInterface<RightClick> {};
+
+TEST_P(RightClickTest, GivesExactlyTheseItems) {
+  SetUpOrdinaryBrowser(source_);
+  source_.contents_mime_type = GetParam().contents_mime_type;
+  EXPECT_EQ(Build(GetParam().params), GetParam().menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RightClickTest, testing::ValuesIn(kRightClicks), tovanu_test::CaseName{});
+
+// Every feature the menu reads; each combination of their states is tried.
+const base::Feature* const kMenuFeatures[] = {
+    &lens::features::kLensStandalone,
+    &lens::features::kLensOverlayEntrypointLabelAlt,
+    &media::kContextMenuSaveVideoFrameAs,
+    &media::kContextMenuCopyVideoFrame,
+    &media::kContextMenuSearchForVideoFrame,
+    &media::kLiveCaptionRightClick,
+    &chrome_pdf::features::kPdfOopif,
+    &password_manager::features::kPasswordManualFallbackAvailable,
+    &features::kGlic,
+    &features::kWebAuthnUsePasskeyFromAnotherDeviceInContextMenu,
+};
+constexpr std::size_t kFeatureCount = std::size(kMenuFeatures);
+const std::string_view kMenuSwitches[] = {switches::kForceAppMode, switches::kTranslateScriptURL};
+
+struct Browser {
+  const char* name;
+  void (*set_up)(ContextMenuSource& source);
+};
+
+void PrintTo(const Browser& browser, std::ostream* out) { *out << browser.name; }
+
+constexpr Browser kBrowsers[] = {
+    {"Ordinary", &SetUpOrdinaryBrowser},
+    {"Busy", &SetUpBusyBrowser},
+};
+
+class NeverOfferedTest : public testing::TestWithParam<Browser> {};
+
+TEST_P(NeverOfferedTest, NoRightClickUnderAnyFeaturesOrSwitchesOffersThem) {
+  std::size_t menus = 0;
+  for (unsigned features = 0; features < (1u << kFeatureCount); ++features) {
+    std::vector<base::test::FeatureRef> enabled;
+    std::vector<base::test::FeatureRef> disabled;
+    for (std::size_t i = 0; i < kFeatureCount; ++i) {
+      ((features >> i) & 1u ? enabled : disabled).push_back(*kMenuFeatures[i]);
+    }
+    base::test::ScopedFeatureList feature_list;
+    feature_list.InitWithFeatures(enabled, disabled);
+    for (unsigned switches = 0; switches < (1u << std::size(kMenuSwitches)); ++switches) {
+      std::vector<std::string> argv = {"Tovanu Login"};
+      for (std::size_t i = 0; i < std::size(kMenuSwitches); ++i) {
+        if ((switches >> i) & 1u) argv.push_back("--" + std::string(kMenuSwitches[i]) + "=x");
+      }
+      base::CommandLine::Init(argv);
+      for (const RightClick& row : kRightClicks) {
+        ContextMenuSource source;
+        GetParam().set_up(source);
+        source.contents_mime_type = row.contents_mime_type;
+        RenderViewContextMenu menu(source, row.params);
+        menu.Init();
+        ++menus;
+        for (int id : CommandIdsOf(menu.menu_model())) {
+          ASSERT_EQ(std::find(std::begin(kNeverOffered), std::end(kNeverOffered), id), std::end(kNeverOffered))
+              << row.name << " offers " << id << " with features " << features << " and switches " << switches;
+        }
+      }
+    }
+  }
+  base::CommandLine::Init({});
+  EXPECT_EQ(menus, (std::size_t{1} << (kFeatureCount + std::size(kMenuSwitches))) * std::size(kRightClicks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, NeverOfferedTest, testing::ValuesIn(kBrowsers), tovanu_test::CaseName{});
+
+}  // namespace
