@@ -268,6 +268,238 @@ TEST_P(RightClickTest, GivesExactlyTheseItems) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, RightClickTest, testing::ValuesIn(kRightClicks), tovanu_test::CaseName{});
 
+// A right-click on empty page space in a browser in another state.
+struct PageState {
+  const char* name = "";
+  void (*set_up)(ContextMenuSource& source) = nullptr;
+  std::vector<base::test::FeatureRef> enabled = {};
+  std::vector<std::string> switches = {};
+  Lines menu = {};
+};
+
+void PrintTo(const PageState& row, std::ostream* out) { *out << row.name; }
+
+// clang-format off
+const PageState kPageStates[] = {
+    {.name = "FullScreen",
+     .set_up = [](ContextMenuSource& source) { source.browser->is_fullscreen = true; },
+     .menu = Join({{"50177 E&xit Full Screen #kExitFullscreenMenuItem", "---"}, kPageItems})},
+    {.name = "LiveCaptionOff", .enabled = {media::kLiveCaptionRightClick},
+     .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload", "---", "53251 Turn On Live Caption",
+              "50174 Search with Google Lens #kRegionSearchItem @lens"}},
+    {.name = "LiveCaptionOn",
+     .set_up = [](ContextMenuSource& source) {
+       source.profile.GetPrefs()->SetBoolean(prefs::kLiveCaptionEnabled, true);
+     },
+     .enabled = {media::kLiveCaptionRightClick},
+     .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload", "---", "53251 Turn Off Live Caption",
+              "50174 Search with Google Lens #kRegionSearchItem @lens"}},
+    {.name = "LensOverlayDisabledByPolicy",
+     .set_up = [](ContextMenuSource& source) {
+       source.profile.GetPrefs()->SetInteger(lens::prefs::kLensOverlaySettings, lens::prefs::kLensOverlayDisabled);
+     },
+     .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload"}},
+    {.name = "LensOverlayNotSupported",
+     .set_up = [](ContextMenuSource& source) { source.browser->lens_overlay_supported = false; },
+     .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload"}},
+    {.name = "TabKindLeftOutByLens",
+     .set_up = [](ContextMenuSource& source) { source.browser->active_tab_excluded_from_lens = true; },
+     .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload"}},
+    {.name = "LensLabelAlternative", .enabled = {lens::features::kLensOverlayEntrypointLabelAlt},
+     .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload", "---",
+              "50174 Search Your Screen with Google Lens #kRegionSearchItem @lens"}},
+    {.name = "SendTabToDevices",
+     .set_up = [](ContextMenuSource& source) { source.browser->send_tab_to_self_offered = true; },
+     .menu = Join({kPageItems, {"---", "35016 Send to Your Devices"}})},
+    {.name = "TranslateScriptSwitch", .switches = {"--translate-script-url=https://translate.example/t.js"},
+     .menu = Join({kPageItems, {"50161 Translate to English"}})},
+    {.name = "TranslateScriptSwitchOnPageThatCannotBeTranslated",
+     .set_up = [](ContextMenuSource& source) { source.translate->can_translate_page = false; },
+     .switches = {"--translate-script-url=https://translate.example/t.js"},
+     .menu = kPageItems},
+    {.name = "NoBrowserWindow",
+     .set_up = [](ContextMenuSource& source) { source.browser.reset(); },
+     .enabled = {media::kLiveCaptionRightClick},
+     .switches = {"--translate-script-url=https://translate.example/t.js"},
+     .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload", "---", "53251 Turn On Live Caption",
+              "50161 Translate to English"}},
+};
+// clang-format on
+
+class PageStateTest : public ContextMenuTest, public testing::WithParamInterface<PageState> {};
+
+TEST_P(PageStateTest, PageItemsFollowTheBrowser) {
+  SetUpOrdinaryBrowser(source_);
+  if (GetParam().set_up) GetParam().set_up(source_);
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures(GetParam().enabled, {});
+  std::vector<std::string> argv = {"Tovanu Login"};
+  argv.insert(argv.end(), GetParam().switches.begin(), GetParam().switches.end());
+  base::CommandLine::Init(argv);
+  EXPECT_EQ(Build(OnPage({})), GetParam().menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PageStateTest, testing::ValuesIn(kPageStates), tovanu_test::CaseName{});
+
+TEST_F(ContextMenuTest, TelephoneLinkWithSeveralDevicesListsTenAtMost) {
+  SetUpOrdinaryBrowser(source_);
+  source_.call_devices.clear();
+  for (int i = 1; i <= 12; ++i) source_.call_devices.push_back("Phone " + std::to_string(i));
+  const GURL tel("tel:5550100");
+  Lines expected = {"51031 Call from >"};
+  for (int i = 0; i < 10; ++i) expected.push_back("  " + std::to_string(2150 + i) + " Phone " + std::to_string(i + 1));
+  EXPECT_EQ(Build(OnPage({.link_url = tel, .unfiltered_link_url = tel})), expected);
+}
+
+TEST_F(ContextMenuTest, TelephoneLinkOffersNothingWithoutDevicesOrWithCallsTurnedOff) {
+  SetUpOrdinaryBrowser(source_);
+  const GURL tel("tel:5550100");
+  source_.profile.GetPrefs()->SetBoolean(prefs::kClickToCallEnabled, false);
+  EXPECT_EQ(Build(OnPage({.link_url = tel, .unfiltered_link_url = tel})), Lines{});
+  source_.profile.GetPrefs()->SetBoolean(prefs::kClickToCallEnabled, true);
+  source_.call_devices.clear();
+  EXPECT_EQ(Build(OnPage({.link_url = tel, .unfiltered_link_url = tel})), Lines{});
+}
+
+TEST_F(ContextMenuTest, PasswordItemsComeFirstWithoutTheManualFallback) {
+  SetUpOrdinaryBrowser(source_);
+  source_.password_manager =
+      PasswordManagerDriver{.manual_generation_available = true, .can_show_password_manager = true};
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures({}, {password_manager::features::kPasswordManualFallbackAvailable});
+  const Lines menu = Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kInputPassword}));
+  ASSERT_GE(menu.size(), 4u);
+  EXPECT_EQ(Lines(menu.begin(), menu.begin() + 4),
+            (Lines{"50176 Suggest Password...", "50178 Manage Passwords", "---", "50154 &Undo"}));
+  EXPECT_EQ(source_.histograms.GetSamples("PasswordGeneration.Event"), std::vector<int>{14});
+}
+
+TEST_F(ContextMenuTest, PasskeyFromAnotherDeviceEndsThePasswordItems) {
+  SetUpOrdinaryBrowser(source_);
+  source_.password_manager = PasswordManagerDriver{.knows_field = true, .passkey_from_another_device_usable = true};
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures({features::kWebAuthnUsePasskeyFromAnotherDeviceInContextMenu},
+                                {password_manager::features::kPasswordManualFallbackAvailable});
+  const Lines menu = Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kInputText}));
+  ASSERT_GE(menu.size(), 3u);
+  EXPECT_EQ(Lines(menu.begin(), menu.begin() + 3),
+            (Lines{"50194 Use a Passkey from Another Device", "---", "50220 Emoji && Symbols"}));
+  EXPECT_TRUE(source_.histograms.GetSamples("PasswordGeneration.Event").empty());
+}
+
+TEST_F(ContextMenuTest, ManualFallbackPutsThePasswordEntriesBeforeAutofill) {
+  SetUpOrdinaryBrowser(source_);
+  source_.password_manager =
+      PasswordManagerDriver{.manual_generation_available = true, .can_show_password_manager = true};
+  const Lines menu = Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kInputText}));
+  EXPECT_EQ(Lines(menu.begin(), menu.begin() + 5),
+            (Lines{"50220 Emoji && Symbols", "---", "50245 Passwords", "50246 Fill Address", "50154 &Undo"}));
+  EXPECT_TRUE(source_.histograms.GetSamples("PasswordGeneration.Event").empty());
+}
+
+TEST_F(ContextMenuTest, ComposeIsOfferedAsNewAndCounted) {
+  SetUpOrdinaryBrowser(source_);
+  source_.compose_offered = true;
+  const Lines menu = Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea}));
+  EXPECT_EQ(Lines(menu.begin(), menu.begin() + 4),
+            (Lines{"50220 Emoji && Symbols", "50230 Help Me Write #kComposeMenuItem (new)", "---", "50154 &Undo"}));
+  EXPECT_EQ(source_.histograms.GetSamples("Compose.ContextMenu.CTR"), std::vector<int>{0});
+  EXPECT_EQ(source_.user_actions, Lines{"Compose.ContextMenu.ItemSeen"});
+}
+
+TEST_F(ContextMenuTest, AppModeLeavesOutSpellingEmojiComposeAndLanguageSettings) {
+  SetUpOrdinaryBrowser(source_);
+  source_.compose_offered = true;
+  base::CommandLine::Init({"Tovanu Login", "--force-app-mode"});
+  EXPECT_EQ(Build(OnPage({.is_editable = true,
+                          .form_control_type = FormControlType::kTextArea,
+                          .misspelled_word = "pasword",
+                          .dictionary_suggestions = {"password"}})),
+            (Lines{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste"}));
+  EXPECT_EQ(Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea})),
+            Join({{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste",
+                   "50157 Paste and Match &Style", "50156 Select &All", "---"},
+                  kSpeechSubmenu}));
+  EXPECT_TRUE(source_.user_actions.empty());
+}
+
+TEST_F(ContextMenuTest, GlicPanelOffersItsOwnItemsAndNoImageTab) {
+  SetUpOrdinaryBrowser(source_);
+  source_.glic_enabled = true;
+  source_.is_glic_panel_page = true;
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures({features::kGlic}, {});
+  EXPECT_EQ(Build(OnPage({.media_type = ContextMenuDataMediaType::kCanvas})),
+            (Lines{"50120 Sa&ve Image As...", "50122 Cop&y Image", "50232 &Reload #kGlicReloadMenuItem",
+                   "50231 &Close #kGlicCloseMenuItem"}));
+  const Lines image =
+      Build(OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage, .has_image_contents = true}));
+  EXPECT_EQ(std::count(image.begin(), image.end(), "50123 Open &Image in New Tab"), 0) << testing::PrintToString(image);
+  feature_list.InitWithFeatures({}, {features::kGlic});
+  EXPECT_EQ(Build(OnPage({.media_type = ContextMenuDataMediaType::kCanvas})),
+            (Lines{"50120 Sa&ve Image As...", "50122 Cop&y Image"}));
+}
+
+TEST_F(ContextMenuTest, ImageSearchFollowsTheEngineAndLens) {
+  SetUpOrdinaryBrowser(source_);
+  const ContextMenuParams image =
+      OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage, .has_image_contents = true});
+  source_.default_search_engine = DefaultSearchEngine{.short_name = "Search", .has_image_search_provider = true};
+  EXPECT_EQ(Build(image).back(), "50124 Search Image with Google Lens #kSearchForImageItem @lens");
+  source_.browser->lens_overlay_supported = false;
+  EXPECT_EQ(Build(image).back(), "50124 &Search Search for Image #kSearchForImageItem");
+  source_.default_search_engine->has_image_search_provider = false;
+  EXPECT_EQ(Build(image).back(), "50121 C&opy Image Address");
+  source_.default_search_engine =
+      DefaultSearchEngine{.short_name = "Google", .is_google = true, .has_image_search_provider = true};
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures({}, {lens::features::kLensStandalone});
+  EXPECT_EQ(Build(image).back(), "50124 &Search Google for Image #kSearchForImageItem");
+}
+
+TEST_F(ContextMenuTest, ImageDescriptionsFollowTheMenuAndGoWhenAlone) {
+  SetUpOrdinaryBrowser(source_);
+  source_.screen_reader_enabled = true;
+  EXPECT_EQ(Build(OnPage({.link_url = kLink, .unfiltered_link_url = kLink})), Lines{});
+  EXPECT_EQ(Build(OnPage({.media_type = ContextMenuDataMediaType::kCanvas})),
+            (Lines{"50120 Sa&ve Image As...", "50122 Cop&y Image", "---", "50200 Get Image Descriptions >",
+                   "  50201 Always", "  50202 Just Once"}));
+  source_.profile.GetPrefs()->SetBoolean(prefs::kAccessibilityImageLabelsEnabled, true);
+  EXPECT_EQ(Build(OnPage({.media_type = ContextMenuDataMediaType::kCanvas})),
+            (Lines{"50120 Sa&ve Image As...", "50122 Cop&y Image", "---", "50201 [x] Get Image Descriptions"}));
+  EXPECT_EQ(Build(OnPage({.selection_text = "Elements"}, "devtools://devtools/bundled/inspector.html")),
+            Lines{"50150 &Copy"});
+}
+
+TEST_F(ContextMenuTest, ExtensionItemsShowTheSelectionCut) {
+  SetUpOrdinaryBrowser(source_);
+  source_.extension_items = {{.extension_id = "notes", .title = "Save \"%s\""},
+                             {.extension_id = "tr", .title = "Look up"}};
+  const std::string selection(60, 'x');
+  const Lines menu = Build(OnPage({.selection_text = selection}));
+  EXPECT_EQ(Lines(menu.end() - 2, menu.end()), (Lines{"49000 Save \"" + std::string(50, 'x') + "\"", "49001 Look up"}));
+}
+
+TEST_F(ContextMenuTest, UnpackedAppPageOffersItsDeveloperCommands) {
+  SetUpOrdinaryBrowser(source_);
+  source_.page_kind = content::ContextMenuContentType::PageKind::kUnpackedAppPage;
+  source_.extension_items = {{.extension_id = "app", .title = "Refresh"}, {.extension_id = "other", .title = "Other"}};
+  EXPECT_EQ(
+      Build(OnPage({}, "chrome-extension://app/main.html")),
+      Join({kPageItems,
+            {"49000 Refresh", "---", "50172 &Reload App", "50173 Re&start App", "50171 Inspect &Background Page"}}));
+}
+
+TEST_F(ContextMenuTest, ObserversAreRegisteredOnFirstUse) {
+  SetUpOrdinaryBrowser(source_);
+  Build(OnPage({.selection_text = "555 0100 1"}));
+  const auto& observers = menu_->observers();
+  ASSERT_EQ(observers.size(), 3u);
+  EXPECT_NE(dynamic_cast<ClickToCallContextMenuObserver*>(observers[0]), nullptr);
+  EXPECT_NE(dynamic_cast<AccessibilityLabelsMenuObserver*>(observers[1]), nullptr);
+  EXPECT_NE(dynamic_cast<PrintPreviewContextMenuObserver*>(observers[2]), nullptr);
+}
+
 // Every feature the menu reads; each combination of their states is tried.
 const base::Feature* const kMenuFeatures[] = {
     &lens::features::kLensStandalone,
