@@ -1,0 +1,92 @@
+#include "platform/chromium/context_menu/context_menu_matcher.hpp"
+
+#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/simple_menu_model.hpp"
+
+#include "tests/support/case_name.hpp"
+#include "tests/support/chromium/menu_description.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using chromium_test::DescribeMenu;
+using Lines = std::vector<std::string>;
+
+// Adds what it is given to a model of its own.
+class MenuProxy : public RenderViewContextMenuProxy {
+ public:
+  void AddMenuItem(int command_id, const std::string& title) override { model_.AddItem(command_id, title); }
+  void AddCheckItem(int command_id, const std::string& title) override { model_.AddCheckItem(command_id, title); }
+  void AddSeparator() override { model_.AddSeparator(ui::NORMAL_SEPARATOR); }
+  void AddSubMenu(int command_id, const std::string& label, ui::MenuModel* model) override {
+    model_.AddSubMenu(command_id, label, model);
+  }
+  ContextMenuSource& GetSource() override { return source_; }
+
+  ContextMenuSource source_;
+  ui::SimpleMenuModel model_{nullptr};
+};
+
+struct CutCase {
+  const char* name = "";
+  std::string selection = {};
+  std::string shown = {};
+};
+
+void PrintTo(const CutCase& row, std::ostream* out) { *out << row.name; }
+
+std::string Repeat(const std::string& text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// clang-format off
+const CutCase kCutCases[] = {
+    {.name = "Short", .selection = "inbox", .shown = "inbox"},
+    {.name = "Empty", .selection = "", .shown = ""},
+    {.name = "Fifty", .selection = Repeat("a", 50), .shown = Repeat("a", 50)},
+    {.name = "FiftyOne", .selection = Repeat("a", 51), .shown = Repeat("a", 50)},
+    // Characters, not bytes: two- and four-byte characters stay whole.
+    {.name = "TwoByteCharacters", .selection = Repeat("\xC3\xA9", 60), .shown = Repeat("\xC3\xA9", 50)},
+    {.name = "FourByteCharacters", .selection = Repeat("\xF0\x9F\x93\xA7", 51),
+     .shown = Repeat("\xF0\x9F\x93\xA7", 50)},
+    {.name = "MixedAtTheCut", .selection = Repeat("a", 49) + "\xE2\x82\xAC" + "b", .shown = Repeat("a", 49) + "\xE2\x82\xAC"},
+};
+// clang-format on
+
+class CutSelectionTest : public testing::TestWithParam<CutCase> {};
+
+TEST_P(CutSelectionTest, KeepsAtMostFiftyCharacters) {
+  EXPECT_EQ(ContextMenuMatcher::CutSelection(GetParam().selection), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CutSelectionTest, testing::ValuesIn(kCutCases), tovanu_test::CaseName{});
+
+TEST(ContextMenuMatcherTest, NumbersItemsInOrderAndShowsTheSelection) {
+  MenuProxy proxy;
+  proxy.source_.extension_items = {{.extension_id = "notes", .title = "Note %s (%s)"},
+                                   {.extension_id = "app", .title = "100%"},
+                                   {.extension_id = "notes", .title = "Find %d"}};
+  ContextMenuMatcher matcher(&proxy);
+  matcher.AppendAllExtensionItems("inbox");
+  matcher.AppendCurrentExtensionItems("notes", "x");
+  EXPECT_EQ(DescribeMenu(proxy.model_),
+            (Lines{"49000 Note inbox (inbox)", "49001 100%", "49002 Find %d", "49003 Note x (x)", "49004 Find %d"}));
+}
+
+TEST(ContextMenuMatcherTest, StopsAtTheEndOfTheExtensionsRange) {
+  MenuProxy proxy;
+  proxy.source_.extension_items.assign(1200, {.extension_id = "many", .title = "Item"});
+  ContextMenuMatcher matcher(&proxy);
+  matcher.AppendAllExtensionItems("");
+  ASSERT_EQ(proxy.model_.GetItemCount(), 1000u);
+  EXPECT_EQ(proxy.model_.GetCommandIdAt(999), IDC_EXTENSIONS_CONTEXT_CUSTOM_LAST);
+}
+
+}  // namespace
