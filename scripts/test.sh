@@ -9,30 +9,27 @@ scripts/install-deps.sh
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-30}
 
+# Each build is a preset of CMakePresets.json, in build/<preset>.
 configure_and_build() {
-  local name=$1
-  shift
-  cmake -S . -B "build/$name" -G Ninja "$@" >/dev/null
-  cmake --build "build/$name" -j "$jobs" ${targets:+--target $targets}
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
 }
 
 run_tests() {
   echo "== tests: $1"
-  ctest --test-dir "build/$1" --output-on-failure -j "$jobs" --timeout 300
+  ctest --preset "$1" -j "$jobs"
 }
 
-configure_and_build plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build plain
 run_tests plain
 
-configure_and_build asan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=address,undefined -DTOVANU_BUILD_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests asan
+configure_and_build asan
+run_tests asan
 
-# GCC cannot instrument the fences Asio uses; clang can.
-CC=clang CXX=clang++ configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DTOVANU_SANITIZE=thread -DTOVANU_BUILD_BENCH=OFF
-TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" run_tests tsan
+configure_and_build tsan
+run_tests tsan
 
-CC=clang CXX=clang++ targets=command_line_fuzzer configure_and_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOVANU_BUILD_FUZZ=ON -DTOVANU_BUILD_TESTS=OFF -DTOVANU_BUILD_BENCH=OFF
+configure_and_build fuzz
 echo "== fuzz: ${fuzz_seconds}s"
 for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
   [ -x "$fuzzer" ] || continue

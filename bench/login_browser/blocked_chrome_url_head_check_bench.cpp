@@ -1,11 +1,12 @@
 // Time and allocations of the blocked chrome URL head check, the first step
 // of every navigation's throttle list.
-#include "login_browser/blocked_chrome_url_head_check.hpp"
-#include "login_browser/login_framework_parts.hpp"
-#include "platform/chromium/gurl.hpp"
-#include "platform/chromium/navigation_request.hpp"
-#include "platform/chromium/navigation_throttle_registry_impl.hpp"
-#include "platform/chromium/web_contents_impl.hpp"
+#include "login_browser/navigation/tovanu_blocked_chrome_url_throttle.hpp"
+#include "login_browser/navigation/tovanu_chrome_url_allow_list.hpp"
+#include "platform/chromium/browser/chrome_content_browser_client.hpp"
+#include "platform/chromium/content/navigation_request.hpp"
+#include "platform/chromium/content/navigation_throttle_registry_impl.hpp"
+#include "platform/chromium/content/web_contents_impl.hpp"
+#include "platform/chromium/url/gurl.hpp"
 
 #include "bench/login_browser/allocation_counter.hpp"
 
@@ -24,14 +25,14 @@ void ReportAllocations(benchmark::State& state, std::size_t allocations) {
 // made fresh for each check as the platform does per navigation. A blocked
 // navigation's throttle is created, added and destroyed with the registry.
 void HeadCheck(benchmark::State& state, const char* url) {
-  ChromeContentBrowserClient client = CreateTovanuContentBrowserClient();
+  ChromeContentBrowserClient client;
   content::WebContentsImpl contents(client);
   content::NavigationRequest navigation(contents, contents.primary_main_frame(), GURL(url));
 
   const std::size_t before = bench::AllocationCount();
   for (auto _ : state) {
     content::NavigationThrottleRegistryImpl registry(navigation);
-    MaybeAddTovanuBlockedChromeURLThrottle(registry);
+    TovanuBlockedChromeURLThrottle::MaybeCreateAndAdd(registry);
     benchmark::DoNotOptimize(registry.throttles().data());
   }
   ReportAllocations(state, bench::AllocationCount() - before);

@@ -4,6 +4,7 @@
 
 #include "tests/launcher/browser_report.hpp"
 #include "tests/launcher/launcher_folder.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LauncherAllocationFailure,
                                            AllocationCase{"TheTargetPathCopy", "strdup:1"},
                                            AllocationCase{"TheFirstArgumentCopy", "strdup:2"},
                                            AllocationCase{"TheLastArgumentCopy", "strdup:3"}),
-                         [](const ::testing::TestParamInfo<AllocationCase>& c) { return std::string(c.param.name); });
+                         test_support::CaseName());
 
 TEST_F(LauncherFailureTest, WithoutItsBundlePathTheLauncherNamesTheSuffixAloneAndDoesNotLookInTheCurrentFolder) {
   // The browser stands at the suffix relative to the current folder; with no

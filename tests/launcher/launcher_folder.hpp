@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/scoped_temp_dir.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -13,22 +15,21 @@ namespace launcher_test {
 class LauncherFolder {
  public:
   explicit LauncherFolder(const std::filesystem::path& launcherProgram);
-  ~LauncherFolder();
   LauncherFolder(const LauncherFolder&) = delete;
   LauncherFolder& operator=(const LauncherFolder&) = delete;
 
   static constexpr const char* kBrowserExecutable = "Tovanu Login.app/Contents/MacOS/Tovanu Login";
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return folder_.path(); }
   const std::filesystem::path& launcher() const { return launcher_; }
   // Where the launcher looks for the browser.
-  std::filesystem::path target() const { return root_ / kBrowserExecutable; }
+  std::filesystem::path target() const { return root() / kBrowserExecutable; }
 
   // Copies `program` to `at` as an executable file, making its folders.
   static void placeProgram(const std::filesystem::path& program, const std::filesystem::path& at);
 
  private:
-  std::filesystem::path root_;
+  test_support::ScopedTempDir folder_{"tovanu launcher \xC3\xA9t\xC3\xA9 "};
   std::filesystem::path launcher_;
 };
 

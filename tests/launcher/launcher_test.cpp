@@ -3,6 +3,7 @@
 
 #include "tests/launcher/browser_report.hpp"
 #include "tests/launcher/launcher_folder.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,10 @@ using test_support::ChildProcess;
 constexpr std::chrono::seconds kTimeout{20};
 constexpr const char* kLauncherName = "Tovanu Login Launcher";
 
-struct Finished {
-  std::optional<int> status;
-  std::string out;
-  std::string err;
-};
+using Finished = ChildProcess::Finished;
 
 Finished run(const fs::path& launcher, std::vector<std::string> argv, const ChildProcess::Options& options = {}) {
-  ChildProcess child = ChildProcess::start(launcher.string(), std::move(argv), options);
-  const auto status = child.wait(kTimeout);
-  return {status, child.stdoutText(), child.stderrText()};
+  return ChildProcess::run(launcher.string(), std::move(argv), options, kTimeout);
 }
 
 std::vector<std::string> withName(const std::vector<std::string>& arguments) {
@@ -89,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"--user-data-dir=/tmp/a b", "-", "--", "$HOME", "'quoted'", "\"q\"", "*"}},
                       ArgumentCase{"TheLaunchersOwnNameAgain", {kLauncherName}},
                       ArgumentCase{"FiveHundred", manyArguments()}),
-    [](const ::testing::TestParamInfo<ArgumentCase>& c) { return std::string(c.param.name); });
+    test_support::CaseName());
 
 struct OwnNameCase {
   const char* name;
@@ -113,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LauncherOwnName,
                          ::testing::Values(OwnNameCase{"ItsName", kLauncherName},
                                            OwnNameCase{"AnotherName", "some other program"}, OwnNameCase{"Empty", ""},
                                            OwnNameCase{"AnotherPath", "/usr/bin/Tovanu Login"}),
-                         [](const ::testing::TestParamInfo<OwnNameCase>& c) { return std::string(c.param.name); });
+                         test_support::CaseName());
 
 TEST_F(LauncherTest, StartedWithAnEmptyArgumentVectorTheBrowserGetsTheTargetPathAlone) {
   placeBrowser();
@@ -181,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LauncherEnd,
                                            EndCase{"Status255", {"TOVANU_TEST_EXIT_STATUS", "255"}, 255},
                                            EndCase{"Terminated", {"TOVANU_TEST_SIGNAL", "15"}, 128 + 15},
                                            EndCase{"Killed", {"TOVANU_TEST_SIGNAL", "9"}, 128 + 9}),
-                         [](const ::testing::TestParamInfo<EndCase>& c) { return std::string(c.param.name); });
+                         test_support::CaseName());
 
 // --- Where the browser is looked for ---------------------------------------
 
@@ -272,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      fs::create_directories(f.target().parent_path());
                                      fs::create_symlink("Tovanu Login", f.target());
                                    }}),
-    [](const ::testing::TestParamInfo<NotFoundCase>& c) { return std::string(c.param.name); });
+    test_support::CaseName());
 
 struct ExecFailureCase {
   const char* name;
@@ -322,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                           writeFile(f.target(), "#!/nonexistent/interpreter\n", fs::perms::owner_all);
                         },
                         "No such file or directory", 2}),
-    [](const ::testing::TestParamInfo<ExecFailureCase>& c) { return std::string(c.param.name); });
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace launcher_test

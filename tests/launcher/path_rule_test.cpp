@@ -4,6 +4,8 @@
 
 #include "platform/foundation/path_string.hpp"
 
+#include "tests/support/case_name.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -53,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "/Tovanu Login.app/Contents/MacOS/Tovanu Login"},
                       RuleCase{"DeepAndNonAscii", "/Users/\xC3\xA9mile/My Apps/Tovanu Login Launcher.app",
                                "/Users/\xC3\xA9mile/My Apps/Tovanu Login.app/Contents/MacOS/Tovanu Login"}),
-    [](const ::testing::TestParamInfo<RuleCase>& c) { return std::string(c.param.name); });
+    test_support::CaseName());
 
 }  // namespace

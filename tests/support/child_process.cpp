@@ -199,6 +199,14 @@ std::optional<int> ChildProcess::wait(std::chrono::milliseconds timeout) {
   return status_;
 }
 
+ChildProcess::Finished ChildProcess::run(const std::string& path, std::vector<std::string> argv, const Options& options,
+                                         std::chrono::milliseconds timeout) {
+  ChildProcess child = start(path, std::move(argv), options);
+  child.closeStdin();
+  const std::optional<int> status = child.wait(timeout);
+  return {status, child.stdoutText(), child.stderrText()};
+}
+
 void ChildProcess::signal(int signalNumber) const {
   if (pid_ > 0 && !status_) ::kill(pid_, signalNumber);
 }

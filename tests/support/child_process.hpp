@@ -30,6 +30,20 @@ class ChildProcess {
     return start(path, std::move(argv), Options{});
   }
 
+  // What a child that was run to its end left behind.
+  struct Finished {
+    // As `wait` gives it; empty when the child was still running at the
+    // deadline (it is then killed).
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+  };
+
+  // Starts `path` as `start` does, closes its standard input and waits at
+  // most `timeout` for it to end.
+  static Finished run(const std::string& path, std::vector<std::string> argv, const Options& options,
+                      std::chrono::milliseconds timeout);
+
   ChildProcess(ChildProcess&& other) noexcept;
   ChildProcess& operator=(ChildProcess&&) = delete;
   ChildProcess(const ChildProcess&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/appkit/application.hpp"
 
+#include "tests/support/case_name.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Delegates, LastWindowTest,
                          ::testing::Values(LastWindowCase{"NoDelegate", false, false, false},
                                            LastWindowCase{"DelegateSaysNo", true, false, false},
                                            LastWindowCase{"DelegateSaysYes", true, true, true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test_support::CaseName());
 
 TEST(Application, ReopenWithoutDelegateLetsTheApplicationHandleIt) {
   appkit::NSApplication app;

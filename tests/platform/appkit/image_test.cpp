@@ -1,5 +1,8 @@
 #include "platform/appkit/image.hpp"
 
+#include "tests/support/case_name.hpp"
+#include "tests/support/scoped_temp_dir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -37,12 +40,8 @@ void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageLoadTest : public ::testing::TestWithParam<ImageCase> {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("appkit_image_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  test_support::ScopedTempDir folder_{"appkit-image-"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_P(ImageLoadTest, LoadsOnlyAnIconImageWhoseLengthMatchesTheFile) {
@@ -64,23 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Files, ImageLoadTest,
                                            ImageCase{"LengthTooShort", iconFile(64, -1), false},
                                            ImageCase{"LengthTooLong", iconFile(64, 1), false},
                                            ImageCase{"Truncated", "icns\0\0", false}, ImageCase{"Empty", "", false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test_support::CaseName());
 
 TEST(ImageLoad, MissingFileOrFolderGivesNoImage) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("appkit_image_dir_" + std::to_string(::getpid()));
+  const test_support::ScopedTempDir folder("appkit-image-");
+  const fs::path dir = folder.path();
   fs::create_directories(dir / "app.icns");
   EXPECT_FALSE(appkit::NSImage::initWithContentsOfFile((dir / "missing.icns").string()));
   EXPECT_FALSE(appkit::NSImage::initWithContentsOfFile((dir / "app.icns").string()));
-  fs::remove_all(dir);
 }
 
 TEST(ImageLoad, UnreadableFileGivesNoImage) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  const fs::path path = fs::path(::testing::TempDir()) / ("appkit_unreadable_" + std::to_string(::getpid()) + ".icns");
+  const test_support::ScopedTempDir folder("appkit-image-");
+  const fs::path path = folder.path() / "app.icns";
   std::ofstream(path, std::ios::binary) << iconFile(16);
   fs::permissions(path, fs::perms::none);
   EXPECT_FALSE(appkit::NSImage::initWithContentsOfFile(path.string()));
-  fs::remove(path);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/appkit/window.hpp"
 
+#include "tests/support/case_name.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"Titled", appkit::NSWindowStyleMaskTitled, true},
                       ButtonCase{"TitledClosable", appkit::NSWindowStyleMaskTitled | appkit::NSWindowStyleMaskClosable,
                                  true}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test_support::CaseName());
 
 TEST(Window, ButtonMessagesGoToTheWindowsLogInOrder) {
   NSWindow window(appkit::NSMakeRect(0, 0, 10, 10), appkit::NSWindowStyleMaskTitled, appkit::NSBackingStoreBuffered,
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 appkit::NSMakeRect(0, 0, 1, 1 + appkit::kTitleBarHeight)},
                       FrameCase{"Borderless", appkit::NSMakeRect(5, 6, 7, 8), appkit::NSWindowStyleMaskBorderless,
                                 appkit::NSMakeRect(5, 6, 7, 8)}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test_support::CaseName());
 
 TEST(Geometry, EmptyRectHasNoWidthOrNoHeight) {
   EXPECT_TRUE(appkit::NSIsEmptyRect(appkit::NSMakeRect(0, 0, 0, 0)));

@@ -1,5 +1,7 @@
 #include "platform/foundation/bundle.hpp"
 
+#include "tests/support/scoped_temp_dir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +48,8 @@ TEST(Bundle, MainBundleHoldsTheRunningTestProgram) {
 }
 
 TEST(Bundle, ResourcesOfAnAppBundleLiveInContentsResources) {
-  const fs::path root = fs::temp_directory_path() / ("bundle-test-" + std::to_string(::getpid()));
+  const test_support::ScopedTempDir folder("bundle-test-");
+  const fs::path root = folder.path();
   fs::create_directories(root / "Login.app/Contents/Resources");
   fs::create_directories(root / "Login.app/Contents/MacOS");
   fs::create_directories(root / "plain");
@@ -61,7 +64,6 @@ TEST(Bundle, ResourcesOfAnAppBundleLiveInContentsResources) {
   EXPECT_EQ(app.pathForResource("", "icns"), std::nullopt);
   const auto plain = Bundle::forExecutable((root / "plain/tool").string());
   EXPECT_EQ(plain.pathForResource("app", "icns"), (root / "plain/app.icns").string());
-  fs::remove_all(root);
 }
 
 }  // namespace

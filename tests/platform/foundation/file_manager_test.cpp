@@ -1,5 +1,7 @@
 #include "platform/foundation/file_manager.hpp"
 
+#include "tests/support/scoped_temp_dir.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -16,18 +18,10 @@ namespace fs = std::filesystem;
 
 class FileExists : public ::testing::Test {
  protected:
-  FileExists() {
-    std::string name = (fs::temp_directory_path() / "tovanu file manager XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root = name;
-  }
-  ~FileExists() override {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
   bool exists(const fs::path& path) const { return FileManager::defaultManager().fileExistsAtPath(path.string()); }
 
-  fs::path root;
+  test_support::ScopedTempDir folder{"tovanu file manager "};
+  const fs::path root = folder.path();
 };
 
 TEST_F(FileExists, AcceptsAnyKindOfFile) {

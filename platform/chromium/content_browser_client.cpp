@@ -1,9 +1,0 @@
-#include "platform/chromium/content_browser_client.hpp"
-
-namespace content {
-
-ContentBrowserClient::~ContentBrowserClient() = default;
-
-void ContentBrowserClient::CreateThrottlesForNavigation(NavigationThrottleRegistryImpl&) {}
-
-}  // namespace content

@@ -1,8 +1,0 @@
-#include "platform/chromium/platform_navigation_throttle.hpp"
-
-namespace content {
-
-PlatformNavigationThrottle::PlatformNavigationThrottle(NavigationThrottleRegistryImpl& registry, const char* name)
-    : NavigationThrottle(registry), name_(name) {}
-
-}  // namespace content
