@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/chromium/gurl.hpp"
+#include "platform/chromium/url/gurl.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -266,7 +266,7 @@ TEST_P(RightClickTest, GivesExactlyTheseItems) {
   EXPECT_EQ(Build(GetParam().params), GetParam().menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RightClickTest, testing::ValuesIn(kRightClicks), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Rows, RightClickTest, testing::ValuesIn(kRightClicks), test_support::CaseName());
 
 // A right-click on empty page space in a browser in another state.
 struct PageState {
@@ -339,7 +339,7 @@ TEST_P(PageStateTest, PageItemsFollowTheBrowser) {
   EXPECT_EQ(Build(OnPage({})), GetParam().menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PageStateTest, testing::ValuesIn(kPageStates), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(States, PageStateTest, testing::ValuesIn(kPageStates), test_support::CaseName());
 
 TEST_F(ContextMenuTest, TelephoneLinkWithSeveralDevicesListsTenAtMost) {
   SetUpOrdinaryBrowser(source_);
@@ -564,6 +564,6 @@ TEST_P(NeverOfferedTest, NoRightClickUnderAnyFeaturesOrSwitchesOffersThem) {
   EXPECT_EQ(menus, (std::size_t{1} << (kFeatureCount + std::size(kMenuSwitches))) * std::size(kRightClicks));
 }
 
-INSTANTIATE_TEST_SUITE_P(Browsers, NeverOfferedTest, testing::ValuesIn(kBrowsers), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Browsers, NeverOfferedTest, testing::ValuesIn(kBrowsers), test_support::CaseName());
 
 }  // namespace

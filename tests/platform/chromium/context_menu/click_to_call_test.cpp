@@ -59,7 +59,7 @@ TEST_P(LinkNumberTest, TakesTheNumberOfATelephoneLink) {
   EXPECT_EQ(ExtractPhoneNumberForClickToCall(false, GURL(GetParam().text)), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LinkNumberTest, testing::ValuesIn(kLinkCases), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Rows, LinkNumberTest, testing::ValuesIn(kLinkCases), test_support::CaseName());
 
 class SelectionNumberTest : public testing::TestWithParam<NumberCase> {};
 
@@ -68,7 +68,7 @@ TEST_P(SelectionNumberTest, FindsTheFirstNumberInTheSelection) {
   EXPECT_EQ(ExtractPhoneNumberFromSelection(false, GetParam().text), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SelectionNumberTest, testing::ValuesIn(kSelectionCases), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Rows, SelectionNumberTest, testing::ValuesIn(kSelectionCases), test_support::CaseName());
 
 TEST(SelectionNumberTest, ARunOfTooManyDigitsIsPassedOverWhole) {
   std::string text;

@@ -134,6 +134,6 @@ TEST_P(ContentTypeTest, OffersExactlyTheseGroups) {
   EXPECT_EQ(offered, GetParam().groups);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ContentTypeTest, testing::ValuesIn(kGroupCases), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Rows, ContentTypeTest, testing::ValuesIn(kGroupCases), test_support::CaseName());
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_P(CutSelectionTest, KeepsAtMostFiftyCharacters) {
   EXPECT_EQ(ContextMenuMatcher::CutSelection(GetParam().selection), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CutSelectionTest, testing::ValuesIn(kCutCases), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Rows, CutSelectionTest, testing::ValuesIn(kCutCases), test_support::CaseName());
 
 TEST(ContextMenuMatcherTest, NumbersItemsInOrderAndShowsTheSelection) {
   MenuProxy proxy;

@@ -54,7 +54,7 @@ TEST_P(SeparatorRuleTest, KeepsOnlySeparatorsBetweenItems) {
   EXPECT_EQ(DescribeMenu(model), GetParam().menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SeparatorRuleTest, testing::ValuesIn(kSeparatorCases), tovanu_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Rows, SeparatorRuleTest, testing::ValuesIn(kSeparatorCases), test_support::CaseName());
 
 // Answers checked for the commands it was given.
 class CheckedCommands : public ui::SimpleMenuModel::Delegate {
