@@ -1,9 +1,10 @@
 #include "platform/chromium/context_menu/accessibility_labels_menu_observer.hpp"
 
-#include "platform/chromium/context_menu/context_menu_prefs.hpp"
 #include "platform/chromium/context_menu/context_menu_source.hpp"
+#include "platform/chromium/context_menu/lens_overlay_settings_policy_value.hpp"
 #include "platform/chromium/menus/context_menu_command_ids.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
+#include "platform/chromium/prefs/pref_names.hpp"
 
 AccessibilityLabelsMenuObserver::AccessibilityLabelsMenuObserver(RenderViewContextMenuProxy* proxy) : proxy_(proxy) {}
 

@@ -90,7 +90,6 @@ struct ContextMenuSource {
   // Whether the page is the one the Glic panel itself shows.
   bool is_glic_panel_page = false;
 
-  // What the menu records about itself.
+  // The tab's histograms.
   base::HistogramRecorder histograms = {};
-  std::vector<std::string> user_actions = {};
 };

@@ -1,13 +1,15 @@
 #include "platform/chromium/context_menu/render_view_context_menu.hpp"
 
 #include "platform/chromium/base/command_line.hpp"
+#include "platform/chromium/base/user_metrics.hpp"
 #include "platform/chromium/context_menu/click_to_call_utils.hpp"
 #include "platform/chromium/context_menu/context_menu_features.hpp"
-#include "platform/chromium/context_menu/context_menu_prefs.hpp"
 #include "platform/chromium/context_menu/context_menu_switches.hpp"
+#include "platform/chromium/context_menu/lens_overlay_settings_policy_value.hpp"
 #include "platform/chromium/menus/command_ids.hpp"
 #include "platform/chromium/menus/context_menu_command_ids.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
+#include "platform/chromium/prefs/pref_names.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -186,7 +188,7 @@ void RenderViewContextMenu::AppendSpellingAndSearchSuggestionItems() {
                           kComposeMenuItem);
     menu_model_.SetIsNewFeatureAt(menu_model_.GetItemCount() - 1, true);
     source_.histograms.Add("Compose.ContextMenu.CTR", 0);
-    source_.user_actions.emplace_back("Compose.ContextMenu.ItemSeen");
+    base::RecordAction(base::UserMetricsAction("Compose.ContextMenu.ItemSeen"));
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   } else if (emoji) {
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
@@ -370,7 +372,8 @@ bool RenderViewContextMenu::IsFullscreen() const {
 bool RenderViewContextMenu::IsLensOverlayAvailable() const {
   const ContextMenuBrowserWindow* browser = GetBrowser();
   return browser != nullptr && browser->lens_overlay_supported &&
-         source_.profile.GetPrefs()->GetInteger(lens::prefs::kLensOverlaySettings) == lens::prefs::kLensOverlayAllowed;
+         source_.profile.GetPrefs()->GetInteger(prefs::kLensOverlaySettings) ==
+             static_cast<int>(lens::prefs::LensOverlaySettingsPolicyValue::kEnabled);
 }
 
 bool RenderViewContextMenu::IsRegionSearchEnabled() const {

@@ -3,11 +3,13 @@
 #include "platform/chromium/base/command_line.hpp"
 #include "platform/chromium/base/feature_list.hpp"
 #include "platform/chromium/base/scoped_feature_list.hpp"
+#include "platform/chromium/base/user_action_tester.hpp"
 #include "platform/chromium/context_menu/context_menu_features.hpp"
-#include "platform/chromium/context_menu/context_menu_prefs.hpp"
 #include "platform/chromium/context_menu/context_menu_switches.hpp"
+#include "platform/chromium/context_menu/lens_overlay_settings_policy_value.hpp"
 #include "platform/chromium/menus/command_ids.hpp"
 #include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/prefs/pref_names.hpp"
 
 #include "tests/support/case_name.hpp"
 #include "tests/support/chromium/menu_description.hpp"
@@ -296,7 +298,7 @@ const PageState kPageStates[] = {
               "50174 Search with Google Lens #kRegionSearchItem @lens"}},
     {.name = "LensOverlayDisabledByPolicy",
      .set_up = [](ContextMenuSource& source) {
-       source.profile.GetPrefs()->SetInteger(lens::prefs::kLensOverlaySettings, lens::prefs::kLensOverlayDisabled);
+       source.profile.GetPrefs()->SetInteger(prefs::kLensOverlaySettings, static_cast<int>(lens::prefs::LensOverlaySettingsPolicyValue::kDisabled));
      },
      .menu = {"33000 &Back", "33001 &Forward", "33002 &Reload"}},
     {.name = "LensOverlayNotSupported",
@@ -398,16 +400,18 @@ TEST_F(ContextMenuTest, ManualFallbackPutsThePasswordEntriesBeforeAutofill) {
 }
 
 TEST_F(ContextMenuTest, ComposeIsOfferedAsNewAndCounted) {
+  base::UserActionTester user_actions;
   SetUpOrdinaryBrowser(source_);
   source_.compose_offered = true;
   const Lines menu = Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea}));
   EXPECT_EQ(Lines(menu.begin(), menu.begin() + 4),
             (Lines{"50220 Emoji && Symbols", "50230 Help Me Write #kComposeMenuItem (new)", "---", "50154 &Undo"}));
   EXPECT_EQ(source_.histograms.GetSamples("Compose.ContextMenu.CTR"), std::vector<int>{0});
-  EXPECT_EQ(source_.user_actions, Lines{"Compose.ContextMenu.ItemSeen"});
+  EXPECT_EQ(user_actions.actions(), Lines{"Compose.ContextMenu.ItemSeen"});
 }
 
 TEST_F(ContextMenuTest, AppModeLeavesOutSpellingEmojiComposeAndLanguageSettings) {
+  base::UserActionTester user_actions;
   SetUpOrdinaryBrowser(source_);
   source_.compose_offered = true;
   base::CommandLine::Init({"Tovanu Login", "--force-app-mode"});
@@ -420,7 +424,7 @@ TEST_F(ContextMenuTest, AppModeLeavesOutSpellingEmojiComposeAndLanguageSettings)
             Join({{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste",
                    "50157 Paste and Match &Style", "50156 Select &All", "---"},
                   kSpeechSubmenu}));
-  EXPECT_TRUE(source_.user_actions.empty());
+  EXPECT_TRUE(user_actions.actions().empty());
 }
 
 TEST_F(ContextMenuTest, GlicPanelOffersItsOwnItemsAndNoImageTab) {
