@@ -121,13 +121,13 @@ void RenderViewContextMenu::InitMenu() {
 void RenderViewContextMenu::AppendPageItems() {
   if (IsFullscreen()) {
     AddItemWithIdentifier(IDC_CONTENT_CONTEXT_EXIT_FULLSCREEN,
-                          l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_EXIT_FULLSCREEN), kExitFullscreenMenuItem);
+                          l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_EXIT_FULLSCREEN), kExitFullscreenMenuItem);
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   }
 
-  menu_model_.AddItem(IDC_BACK, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_BACK));
-  menu_model_.AddItem(IDC_FORWARD, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_FORWARD));
-  menu_model_.AddItem(IDC_RELOAD, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_RELOAD));
+  menu_model_.AddItem(IDC_BACK, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_BACK));
+  menu_model_.AddItem(IDC_FORWARD, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_FORWARD));
+  menu_model_.AddItem(IDC_RELOAD, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_RELOAD));
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
 
   if (base::FeatureList::IsEnabled(media::kLiveCaptionRightClick)) AppendLiveCaptionItem();

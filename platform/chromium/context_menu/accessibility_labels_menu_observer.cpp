@@ -12,16 +12,16 @@ void AccessibilityLabelsMenuObserver::InitMenu(const content::ContextMenuParams&
   if (!ShouldShowLabelsItem()) return;
   if (LabelsEnabled()) {
     proxy_->AddCheckItem(IDC_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_TOGGLE,
-                         l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS));
+                         l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS));
     return;
   }
   submenu_model_.Clear();
   submenu_model_.AddItem(IDC_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_TOGGLE,
-                         l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ALWAYS));
+                         l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ALWAYS));
   submenu_model_.AddItem(IDC_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_TOGGLE_ONCE,
-                         l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ONCE));
+                         l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ONCE));
   proxy_->AddSubMenu(IDC_CONTENT_CONTEXT_ACCESSIBILITY_LABELS,
-                     l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS), &submenu_model_);
+                     l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS), &submenu_model_);
 }
 
 bool AccessibilityLabelsMenuObserver::IsCommandIdSupported(int command_id) const {

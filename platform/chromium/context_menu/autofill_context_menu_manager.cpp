@@ -10,5 +10,5 @@ void AutofillContextMenuManager::AppendItems(const content::ContextMenuParams& p
   // A password field is never filled from an address.
   if (params.form_control_type == blink::FormControlType::kInputPassword) return;
   proxy_->AddMenuItem(IDC_CONTENT_CONTEXT_AUTOFILL_ADDRESS,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_AUTOFILL_ADDRESS));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_AUTOFILL_ADDRESS));
 }

@@ -10,11 +10,12 @@ ClickToCallContextMenuObserver::ClickToCallContextMenuObserver(RenderViewContext
 
 void ClickToCallContextMenuObserver::BuildMenu(const std::string& phone_number) {
   phone_number_ = phone_number;
-  const std::vector<std::string>& devices = proxy_->GetSource().call_devices;
+  const std::vector<std::u16string>& devices = proxy_->GetSource().call_devices;
   if (devices.empty()) return;
   if (devices.size() == 1) {
-    proxy_->AddMenuItem(IDC_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_SINGLE_DEVICE,
-                        l10n_util::GetStringFUTF8(IDS_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_SINGLE_DEVICE, devices[0]));
+    proxy_->AddMenuItem(
+        IDC_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_SINGLE_DEVICE,
+        l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_SINGLE_DEVICE, devices[0]));
     return;
   }
   sub_menu_model_.Clear();
@@ -23,6 +24,6 @@ void ClickToCallContextMenuObserver::BuildMenu(const std::string& phone_number) 
     sub_menu_model_.AddItem(IDC_CONTENT_CONTEXT_SHARING_SUBMENU_FIRST + static_cast<int>(i), devices[i]);
   }
   proxy_->AddSubMenu(IDC_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_MULTIPLE_DEVICES,
-                     l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_MULTIPLE_DEVICES),
+                     l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_MULTIPLE_DEVICES),
                      &sub_menu_model_);
 }

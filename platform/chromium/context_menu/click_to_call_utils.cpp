@@ -1,6 +1,5 @@
 #include "platform/chromium/context_menu/click_to_call_utils.hpp"
 
-#include <cctype>
 #include <cstddef>
 
 namespace {
@@ -8,6 +7,11 @@ namespace {
 constexpr std::string_view kTelScheme = "tel";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Letters and digits, and every character beyond ASCII, hold a word together.
+bool IsWordCharacter(char16_t c) {
+  return c >= 0x80 || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 // Characters that may stand between the digits of a written number.
 bool IsJoiner(char c) { return c == ' ' || c == '.' || c == '-' || c == '(' || c == ')'; }
@@ -57,24 +61,29 @@ std::optional<std::string> ExtractPhoneNumberForClickToCall(bool click_to_call_e
 }
 
 std::optional<std::string> ExtractPhoneNumberFromSelection(bool click_to_call_enabled,
-                                                           std::string_view selection_text) {
+                                                           std::u16string_view selection_text) {
   if (!click_to_call_enabled) return std::nullopt;
   // One pass: a candidate starts at a digit (or a "+" before one), goes on
-  // over digits and joiners, and ends after its last digit.
+  // over digits and joiners, and ends after its last digit. Only ASCII
+  // characters take part, so a candidate converts to ASCII as it is.
+  const auto at = [&](std::size_t k) -> char {
+    const char16_t c = selection_text[k];
+    return c < 0x80 ? static_cast<char>(c) : '\x7f';
+  };
   std::size_t i = 0;
   while (i < selection_text.size()) {
-    const bool plus = selection_text[i] == '+' && i + 1 < selection_text.size() && IsDigit(selection_text[i + 1]);
-    if (!plus && !IsDigit(selection_text[i])) {
+    const bool plus = at(i) == '+' && i + 1 < selection_text.size() && IsDigit(at(i + 1));
+    if (!plus && !IsDigit(at(i))) {
       ++i;
       continue;
     }
-    const bool starts_a_word = i == 0 || !std::isalnum(static_cast<unsigned char>(selection_text[i - 1]));
+    const bool starts_a_word = i == 0 || !IsWordCharacter(selection_text[i - 1]);
     const std::size_t begin = i;
     std::size_t end = begin;
     std::size_t digits = 0;
     std::size_t j = plus ? begin + 1 : begin;
     for (; j < selection_text.size(); ++j) {
-      const char c = selection_text[j];
+      const char c = at(j);
       if (IsDigit(c)) {
         ++digits;
         end = j + 1;
@@ -82,10 +91,11 @@ std::optional<std::string> ExtractPhoneNumberFromSelection(bool click_to_call_en
         break;
       }
     }
-    const bool ends_a_word =
-        end == selection_text.size() || !std::isalnum(static_cast<unsigned char>(selection_text[end]));
+    const bool ends_a_word = end == selection_text.size() || !IsWordCharacter(selection_text[end]);
     if (starts_a_word && ends_a_word && digits >= kMinPhoneNumberDigits && digits <= kMaxPhoneNumberDigits) {
-      return std::string(selection_text.substr(begin, end - begin));
+      std::string number;
+      for (std::size_t k = begin; k < end; ++k) number.push_back(at(k));
+      return number;
     }
     i = j > i ? j : i + 1;
   }

@@ -22,4 +22,5 @@ std::optional<std::string> ExtractPhoneNumberForClickToCall(bool click_to_call_e
 // calls: a run of at least `kMinPhoneNumberDigits` and at most
 // `kMaxPhoneNumberDigits` digits, joined by spaces, dots, dashes and
 // brackets, with an optional leading "+", standing as a word of its own.
-std::optional<std::string> ExtractPhoneNumberFromSelection(bool click_to_call_enabled, std::string_view selection_text);
+std::optional<std::string> ExtractPhoneNumberFromSelection(bool click_to_call_enabled,
+                                                           std::u16string_view selection_text);

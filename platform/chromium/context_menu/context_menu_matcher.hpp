@@ -17,16 +17,17 @@ class ContextMenuMatcher {
   explicit ContextMenuMatcher(RenderViewContextMenuProxy* proxy);
 
   // Every extension's items.
-  void AppendAllExtensionItems(std::string_view selection_text);
+  void AppendAllExtensionItems(std::u16string_view selection_text);
   // The items of the extension whose page was clicked.
-  void AppendCurrentExtensionItems(std::string_view extension_id, std::string_view selection_text);
+  void AppendCurrentExtensionItems(std::string_view extension_id, std::u16string_view selection_text);
 
   // The selected text as a title shows it: at most `kMaxSelectionTextLength`
-  // characters, never cut inside a character.
-  static std::string CutSelection(std::string_view selection_text);
+  // characters, never cut inside a character (a surrogate pair counts as
+  // one).
+  static std::u16string CutSelection(std::u16string_view selection_text);
 
  private:
-  void AppendItem(const ExtensionMenuItem& item, std::string_view selection_text);
+  void AppendItem(const ExtensionMenuItem& item, std::u16string_view selection_text);
 
   RenderViewContextMenuProxy* proxy_;
   int next_id_ = 0;

@@ -53,7 +53,7 @@ struct MenuItem {
   };
 
   Type type = OPTION;
-  std::string label = {};
+  std::u16string label = {};
   // The page's own number for the item; the menu turns it into a command id
   // of the custom range.
   int action = 0;
@@ -69,7 +69,7 @@ struct ContextMenuParams {
   // The link's address as written, empty only when the click was not on a
   // link.
   GURL unfiltered_link_url = {};
-  std::string link_text = {};
+  std::u16string link_text = {};
 
   blink::ContextMenuDataMediaType media_type = blink::ContextMenuDataMediaType::kNone;
   std::uint32_t media_flags = blink::kMediaNone;
@@ -82,13 +82,13 @@ struct ContextMenuParams {
   GURL page_url = {};
   GURL frame_url = {};
 
-  std::string selection_text = {};
+  std::u16string selection_text = {};
   bool is_editable = false;
   // The field's form-control kind; absent for an editable region that is not
   // a form control.
   std::optional<blink::FormControlType> form_control_type = {};
-  std::string misspelled_word = {};
-  std::vector<std::string> dictionary_suggestions = {};
+  std::u16string misspelled_word = {};
+  std::vector<std::u16string> dictionary_suggestions = {};
 
   std::vector<MenuItem> custom_items = {};
 };

@@ -28,7 +28,7 @@ struct ContextMenuBrowserWindow {
 
 // The profile's default search engine.
 struct DefaultSearchEngine {
-  std::string short_name = {};
+  std::u16string short_name = {};
   bool is_google = false;
   // Whether the engine can search for an image.
   bool has_image_search_provider = false;
@@ -38,7 +38,7 @@ struct DefaultSearchEngine {
 struct TranslateService {
   bool can_translate_page = false;
   // The language the page and selections would be translated into.
-  std::string target_language_name = {};
+  std::u16string target_language_name = {};
   // Whether a selection may be translated into that language.
   bool accepts_target_language_for_selection = false;
 };
@@ -58,7 +58,7 @@ struct ExtensionMenuItem {
   // The extension's id; the page's own extension has the page's host.
   std::string extension_id = {};
   // Its title; "%s" stands for the selected text.
-  std::string title = {};
+  std::u16string title = {};
 };
 
 // The page that was clicked and the browser around it.
@@ -79,7 +79,7 @@ struct ContextMenuSource {
   // Absent when the frame has no password manager driver.
   std::optional<PasswordManagerDriver> password_manager = {};
   // The user's other devices that can place a phone call, by name.
-  std::vector<std::string> call_devices = {};
+  std::vector<std::u16string> call_devices = {};
   // Whether the compose service offers its writing help for the clicked
   // field.
   bool compose_offered = false;

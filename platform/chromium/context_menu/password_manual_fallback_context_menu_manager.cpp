@@ -15,5 +15,5 @@ void PasswordManualFallbackContextMenuManager::AppendItems(const content::Contex
     return;
   }
   proxy_->AddMenuItem(IDC_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS));
 }

@@ -67,20 +67,20 @@ void RenderViewContextMenu::AppendPasswordItems() {
   if (driver.has_value() && (params_.form_control_type == FormControlType::kInputPassword || driver->knows_field)) {
     if (driver->manual_generation_available) {
       menu_model_.AddItem(IDC_CONTENT_CONTEXT_GENERATEPASSWORD,
-                          l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_GENERATEPASSWORD));
+                          l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_GENERATEPASSWORD));
       source_.histograms.Add("PasswordGeneration.Event", kPasswordGenerationContextMenuShown);
       added = true;
     }
     if (driver->can_show_password_manager) {
       menu_model_.AddItem(IDC_CONTENT_CONTEXT_SHOWALLSAVEDPASSWORDS,
-                          l10n_util::GetStringUTF8(IDS_PASSWORD_MANAGER_OPEN));
+                          l10n_util::GetStringUTF16(IDS_PASSWORD_MANAGER_OPEN));
       added = true;
     }
   }
   if (base::FeatureList::IsEnabled(features::kWebAuthnUsePasskeyFromAnotherDeviceInContextMenu) && driver.has_value() &&
       driver->passkey_from_another_device_usable) {
     menu_model_.AddItem(IDC_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE,
-                        l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE));
+                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE));
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   } else if (added) {
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
@@ -89,16 +89,16 @@ void RenderViewContextMenu::AppendPasswordItems() {
 
 void RenderViewContextMenu::AppendImageItems() {
   if (!params_.has_image_contents) {
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_LOAD_IMAGE, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_LOAD_IMAGE));
+    menu_model_.AddItem(IDC_CONTENT_CONTEXT_LOAD_IMAGE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LOAD_IMAGE));
   }
   if (!IsInGlicPanel()) {
     menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENIMAGENEWTAB,
-                        l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_OPENIMAGENEWTAB));
+                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_OPENIMAGENEWTAB));
   }
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_SAVEIMAGEAS));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGE, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPYIMAGE));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEIMAGEAS));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYIMAGE));
   menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGELOCATION,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPYIMAGELOCATION));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYIMAGELOCATION));
 }
 
 void RenderViewContextMenu::AppendSearchWebForImageItems() {
@@ -108,33 +108,33 @@ void RenderViewContextMenu::AppendSearchWebForImageItems() {
                              ? IDC_CONTENT_CONTEXT_SEARCHLENSFORIMAGE
                              : IDC_CONTENT_CONTEXT_SEARCHWEBFORIMAGE;
   if (IsLensOverlayAvailable()) {
-    menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_LENS_SEARCH_IMAGE),
+    menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LENS_SEARCH_IMAGE),
                                 ui::ImageModel::FromVectorIcon(kLensIcon));
   } else {
     menu_model_.AddItem(command_id,
-                        l10n_util::GetStringFUTF8(IDS_CONTENT_CONTEXT_SEARCHWEBFORIMAGE, engine->short_name));
+                        l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_SEARCHWEBFORIMAGE, engine->short_name));
   }
   menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, kSearchForImageItem);
 }
 
 void RenderViewContextMenu::AppendVideoItems() {
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_LOOP, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_LOOP));
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_CONTROLS, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_CONTROLS));
+  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_LOOP, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LOOP));
+  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_CONTROLS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_CONTROLS));
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_OPENVIDEONEWTAB));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_OPENVIDEONEWTAB));
   if (base::FeatureList::IsEnabled(media::kContextMenuSaveVideoFrameAs)) {
     menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS,
-                        l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS));
+                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS));
   }
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEAVAS, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_SAVEVIDEOAS));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEAVAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEVIDEOAS));
   if (base::FeatureList::IsEnabled(media::kContextMenuCopyVideoFrame)) {
     menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYVIDEOFRAME,
-                        l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPYVIDEOFRAME));
+                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYVIDEOFRAME));
   }
   menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYAVLOCATION,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPYVIDEOLOCATION));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYVIDEOLOCATION));
   menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_PICTUREINPICTURE,
-                           l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_PICTUREINPICTURE));
+                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_PICTUREINPICTURE));
 
   // Searching a frame needs an engine to search with.
   const std::optional<DefaultSearchEngine>& engine = source_.default_search_engine;
@@ -145,28 +145,28 @@ void RenderViewContextMenu::AppendVideoItems() {
   const int command_id =
       engine->is_google ? IDC_CONTENT_CONTEXT_SEARCHLENSFORVIDEOFRAME : IDC_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME;
   if (IsLensOverlayAvailable()) {
-    menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_LENS_SEARCH_VIDEO_FRAME),
+    menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LENS_SEARCH_VIDEO_FRAME),
                                 ui::ImageModel::FromVectorIcon(kLensIcon));
   } else {
     menu_model_.AddItem(command_id,
-                        l10n_util::GetStringFUTF8(IDS_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME, engine->short_name));
+                        l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME, engine->short_name));
   }
   menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, kSearchForVideoFrameItem);
 }
 
 void RenderViewContextMenu::AppendAudioItems() {
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_LOOP, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_LOOP));
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_CONTROLS, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_CONTROLS));
+  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_LOOP, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LOOP));
+  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_CONTROLS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_CONTROLS));
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_OPENAUDIONEWTAB));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEAVAS, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_SAVEAUDIOAS));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_OPENAUDIONEWTAB));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEAVAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEAUDIOAS));
   menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYAVLOCATION,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPYAUDIOLOCATION));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYAUDIOLOCATION));
 }
 
 void RenderViewContextMenu::AppendCanvasItems() {
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_SAVEIMAGEAS));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGE, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPYIMAGE));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEIMAGEAS));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYIMAGE));
 }
 
 void RenderViewContextMenu::AppendSpellingAndSearchSuggestionItems() {
@@ -181,10 +181,10 @@ void RenderViewContextMenu::AppendSpellingAndSearchSuggestionItems() {
   const bool misspelled = !params_.misspelled_word.empty();
   if (misspelled) menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   const bool emoji = !misspelled && IsEmojiAllowedForField();
-  if (emoji) menu_model_.AddItem(IDC_CONTENT_CONTEXT_EMOJI, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_EMOJI));
+  if (emoji) menu_model_.AddItem(IDC_CONTENT_CONTEXT_EMOJI, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_EMOJI));
 
   if (source_.compose_offered) {
-    AddItemWithIdentifier(IDC_CONTEXT_COMPOSE, l10n_util::GetStringUTF8(IDS_COMPOSE_SUGGESTION_MAIN_TEXT),
+    AddItemWithIdentifier(IDC_CONTEXT_COMPOSE, l10n_util::GetStringUTF16(IDS_COMPOSE_SUGGESTION_MAIN_TEXT),
                           kComposeMenuItem);
     menu_model_.SetIsNewFeatureAt(menu_model_.GetItemCount() - 1, true);
     source_.histograms.Add("Compose.ContextMenu.CTR", 0);
@@ -202,30 +202,30 @@ void RenderViewContextMenu::AppendPasswordManualFallbackItems() {
 }
 
 void RenderViewContextMenu::AppendEditableItems() {
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_UNDO, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_UNDO));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_REDO, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_REDO));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_UNDO, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_UNDO));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_REDO, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_REDO));
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_CUT, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_CUT));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPY, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPY));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_PASTE, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_PASTE));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_CUT, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_CUT));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPY, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPY));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_PASTE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_PASTE));
   if (params_.misspelled_word.empty()) {
     menu_model_.AddItem(IDC_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE,
-                        l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE));
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_SELECTALL, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_SELECTALL));
+                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE));
+    menu_model_.AddItem(IDC_CONTENT_CONTEXT_SELECTALL, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SELECTALL));
   }
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
 }
 
 void RenderViewContextMenu::AppendGlicItems() {
-  AddItemWithIdentifier(IDC_CONTENT_CONTEXT_GLIC_RELOAD, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_RELOAD),
+  AddItemWithIdentifier(IDC_CONTENT_CONTEXT_GLIC_RELOAD, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_RELOAD),
                         kGlicReloadMenuItem);
-  AddItemWithIdentifier(IDC_CONTENT_CONTEXT_GLIC_CLOSE, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_CLOSE),
+  AddItemWithIdentifier(IDC_CONTENT_CONTEXT_GLIC_CLOSE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_CLOSE),
                         kGlicCloseMenuItem);
 }
 
 void RenderViewContextMenu::AppendCopyItem() {
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPY, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_COPY));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPY, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPY));
 }
 
 void RenderViewContextMenu::AppendSharingItems() {
@@ -263,34 +263,34 @@ void RenderViewContextMenu::AppendPartialTranslateItem() {
   if (translate.accepts_target_language_for_selection) {
     menu_model_.AddItem(
         IDC_CONTENT_CONTEXT_PARTIAL_TRANSLATE,
-        l10n_util::GetStringFUTF8(IDS_CONTENT_CONTEXT_PARTIAL_TRANSLATE, translate.target_language_name));
+        l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_PARTIAL_TRANSLATE, translate.target_language_name));
   } else {
     menu_model_.AddItem(IDC_CONTENT_CONTEXT_TRANSLATE,
-                        l10n_util::GetStringFUTF8(IDS_CONTENT_CONTEXT_TRANSLATE, translate.target_language_name));
+                        l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_TRANSLATE, translate.target_language_name));
   }
 }
 
 void RenderViewContextMenu::AppendLanguageSettings() {
   if (IsForceAppMode()) return;
   menu_model_.AddItem(IDC_CONTENT_CONTEXT_LANGUAGE_SETTINGS,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_LANGUAGE_SETTINGS));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LANGUAGE_SETTINGS));
 }
 
 void RenderViewContextMenu::AppendPlatformEditableItems() {
   platform_editable_submenu_model_.Clear();
   platform_editable_submenu_model_.AddItem(IDC_CONTENT_CONTEXT_SPEECH_START_SPEAKING,
-                                           l10n_util::GetStringUTF8(IDS_SPEECH_START_SPEAKING_MAC));
+                                           l10n_util::GetStringUTF16(IDS_SPEECH_START_SPEAKING_MAC));
   platform_editable_submenu_model_.AddItem(IDC_CONTENT_CONTEXT_SPEECH_STOP_SPEAKING,
-                                           l10n_util::GetStringUTF8(IDS_SPEECH_STOP_SPEAKING_MAC));
-  menu_model_.AddSubMenu(IDC_CONTENT_CONTEXT_SPEECH_MENU, l10n_util::GetStringUTF8(IDS_SPEECH_MAC),
+                                           l10n_util::GetStringUTF16(IDS_SPEECH_STOP_SPEAKING_MAC));
+  menu_model_.AddSubMenu(IDC_CONTENT_CONTEXT_SPEECH_MENU, l10n_util::GetStringUTF16(IDS_SPEECH_MAC),
                          &platform_editable_submenu_model_);
 }
 
 void RenderViewContextMenu::AppendRotationItems() {
   if ((params_.media_flags & blink::kMediaCanRotate) == 0) return;
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_ROTATECW, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_ROTATECW));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_ROTATECCW, l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_ROTATECCW));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_ROTATECW, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ROTATECW));
+  menu_model_.AddItem(IDC_CONTENT_CONTEXT_ROTATECCW, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ROTATECCW));
 }
 
 void RenderViewContextMenu::AppendAllExtensionItems() {
@@ -313,11 +313,11 @@ void RenderViewContextMenu::AppendAccessibilityLabelsItems() {
 void RenderViewContextMenu::AppendDevtoolsForUnpackedExtensions() {
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   menu_model_.AddItem(IDC_CONTENT_CONTEXT_RELOAD_PACKAGED_APP,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_RELOAD_PACKAGED_APP));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_RELOAD_PACKAGED_APP));
   menu_model_.AddItem(IDC_CONTENT_CONTEXT_RESTART_PACKAGED_APP,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_RESTART_APP));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_RESTART_APP));
   menu_model_.AddItem(IDC_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE));
 }
 
 void RenderViewContextMenu::AppendPrintPreviewItems() {
@@ -329,32 +329,32 @@ void RenderViewContextMenu::AppendPrintPreviewItems() {
 
 void RenderViewContextMenu::AppendLiveCaptionItem() {
   const bool on = source_.profile.GetPrefs()->GetBoolean(prefs::kLiveCaptionEnabled);
-  menu_model_.AddItem(IDC_LIVE_CAPTION, l10n_util::GetStringUTF8(on ? IDS_CONTENT_CONTEXT_LIVE_CAPTION_DISABLE
-                                                                    : IDS_CONTENT_CONTEXT_LIVE_CAPTION_ENABLE));
+  menu_model_.AddItem(IDC_LIVE_CAPTION, l10n_util::GetStringUTF16(on ? IDS_CONTENT_CONTEXT_LIVE_CAPTION_DISABLE
+                                                                     : IDS_CONTENT_CONTEXT_LIVE_CAPTION_ENABLE));
 }
 
 void RenderViewContextMenu::AppendRegionSearchItem() {
   const int label = base::FeatureList::IsEnabled(lens::features::kLensOverlayEntrypointLabelAlt)
                         ? IDS_CONTENT_CONTEXT_LENS_OVERLAY_ALT
                         : IDS_CONTENT_CONTEXT_LENS_OVERLAY;
-  menu_model_.AddItemWithIcon(IDC_CONTENT_CONTEXT_LENS_REGION_SEARCH, l10n_util::GetStringUTF8(label),
+  menu_model_.AddItemWithIcon(IDC_CONTENT_CONTEXT_LENS_REGION_SEARCH, l10n_util::GetStringUTF16(label),
                               ui::ImageModel::FromVectorIcon(kLensIcon));
   menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, kRegionSearchItem);
 }
 
 void RenderViewContextMenu::AppendSendTabToSelfItem() {
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_SEND_TAB_TO_SELF, l10n_util::GetStringUTF8(IDS_CONTEXT_MENU_SEND_TAB_TO_SELF));
+  menu_model_.AddItem(IDC_SEND_TAB_TO_SELF, l10n_util::GetStringUTF16(IDS_CONTEXT_MENU_SEND_TAB_TO_SELF));
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
 }
 
 void RenderViewContextMenu::AppendTranslateItem() {
   menu_model_.AddItem(
       IDC_CONTENT_CONTEXT_TRANSLATE,
-      l10n_util::GetStringFUTF8(IDS_CONTENT_CONTEXT_TRANSLATE, source_.translate->target_language_name));
+      l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_TRANSLATE, source_.translate->target_language_name));
 }
 
-void RenderViewContextMenu::AddItemWithIdentifier(int command_id, const std::string& label,
+void RenderViewContextMenu::AddItemWithIdentifier(int command_id, const std::u16string& label,
                                                   ui::ElementIdentifier identifier) {
   menu_model_.AddItem(command_id, label);
   menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, identifier);

@@ -85,7 +85,7 @@ class RenderViewContextMenu : public RenderViewContextMenuBase {
   void AppendClickToCallItem();
 
   // Adds a localized item and gives it `identifier`.
-  void AddItemWithIdentifier(int command_id, const std::string& label, ui::ElementIdentifier identifier);
+  void AddItemWithIdentifier(int command_id, const std::u16string& label, ui::ElementIdentifier identifier);
 
   // The platform's answers that the steps read.
   const ContextMenuBrowserWindow* GetBrowser() const;

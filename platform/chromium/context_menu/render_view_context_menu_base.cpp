@@ -32,17 +32,17 @@ bool RenderViewContextMenuBase::IsCommandIdChecked(int command_id) const {
   return false;
 }
 
-void RenderViewContextMenuBase::AddMenuItem(int command_id, const std::string& title) {
+void RenderViewContextMenuBase::AddMenuItem(int command_id, const std::u16string& title) {
   menu_model_.AddItem(command_id, title);
 }
 
-void RenderViewContextMenuBase::AddCheckItem(int command_id, const std::string& title) {
+void RenderViewContextMenuBase::AddCheckItem(int command_id, const std::u16string& title) {
   menu_model_.AddCheckItem(command_id, title);
 }
 
 void RenderViewContextMenuBase::AddSeparator() { menu_model_.AddSeparator(ui::NORMAL_SEPARATOR); }
 
-void RenderViewContextMenuBase::AddSubMenu(int command_id, const std::string& label, ui::MenuModel* model) {
+void RenderViewContextMenuBase::AddSubMenu(int command_id, const std::u16string& label, ui::MenuModel* model) {
   menu_model_.AddSubMenu(command_id, label, model);
 }
 

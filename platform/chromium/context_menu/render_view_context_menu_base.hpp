@@ -36,10 +36,10 @@ class RenderViewContextMenuBase : public ui::SimpleMenuModel::Delegate, public R
   bool IsCommandIdChecked(int command_id) const override;
 
   // RenderViewContextMenuProxy:
-  void AddMenuItem(int command_id, const std::string& title) override;
-  void AddCheckItem(int command_id, const std::string& title) override;
+  void AddMenuItem(int command_id, const std::u16string& title) override;
+  void AddCheckItem(int command_id, const std::u16string& title) override;
   void AddSeparator() override;
-  void AddSubMenu(int command_id, const std::string& label, ui::MenuModel* model) override;
+  void AddSubMenu(int command_id, const std::u16string& label, ui::MenuModel* model) override;
   ContextMenuSource& GetSource() override { return source_; }
 
  protected:

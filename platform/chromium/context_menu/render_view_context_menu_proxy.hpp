@@ -11,11 +11,11 @@ struct ContextMenuSource;
 // the page.
 class RenderViewContextMenuProxy {
  public:
-  virtual void AddMenuItem(int command_id, const std::string& title) = 0;
-  virtual void AddCheckItem(int command_id, const std::string& title) = 0;
+  virtual void AddMenuItem(int command_id, const std::u16string& title) = 0;
+  virtual void AddCheckItem(int command_id, const std::u16string& title) = 0;
   virtual void AddSeparator() = 0;
   // `model` must outlive the menu.
-  virtual void AddSubMenu(int command_id, const std::string& label, ui::MenuModel* model) = 0;
+  virtual void AddSubMenu(int command_id, const std::u16string& label, ui::MenuModel* model) = 0;
 
   virtual ContextMenuSource& GetSource() = 0;
 

@@ -15,5 +15,5 @@ void SpellingMenuObserver::InitMenu(const content::ContextMenuParams& params) {
   }
   if (shown > 0) proxy_->AddSeparator();
   proxy_->AddMenuItem(IDC_SPELLCHECK_ADD_TO_DICTIONARY,
-                      l10n_util::GetStringUTF8(IDS_CONTENT_CONTEXT_ADD_TO_DICTIONARY));
+                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ADD_TO_DICTIONARY));
 }

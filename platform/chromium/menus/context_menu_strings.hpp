@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/chromium/menus/localized_string.hpp"
+
 #include <span>
 
 // The ids of the page context menu's localized strings, in the platform's
@@ -80,9 +82,5 @@ inline constexpr int IDS_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS = 10408;
 inline constexpr int IDS_SPEECH_START_SPEAKING_MAC = 10409;
 inline constexpr int IDS_SPEECH_STOP_SPEAKING_MAC = 10410;
 
-struct LocalizedString {
-  int id;
-  const char* text;
-};
 // The texts behind those ids.
-extern const std::span<const LocalizedString> kContextMenuStringTable;
+std::span<const LocalizedString> ContextMenuStrings();

@@ -27,7 +27,7 @@ class MenuModel {
   virtual ItemType GetTypeAt(std::size_t index) const = 0;
   // The command of the item; -1 for a separator.
   virtual int GetCommandIdAt(std::size_t index) const = 0;
-  virtual std::string GetLabelAt(std::size_t index) const = 0;
+  virtual std::u16string GetLabelAt(std::size_t index) const = 0;
   virtual bool IsItemCheckedAt(std::size_t index) const = 0;
   // The child menu of a submenu item; null for every other item.
   virtual MenuModel* GetSubmenuModelAt(std::size_t index) const = 0;

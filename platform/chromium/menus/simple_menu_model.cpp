@@ -12,19 +12,19 @@ constexpr int kSeparatorId = -1;
 
 SimpleMenuModel::SimpleMenuModel(Delegate* delegate) : delegate_(delegate) {}
 
-void SimpleMenuModel::AddItem(int command_id, std::string label) {
+void SimpleMenuModel::AddItem(int command_id, std::u16string label) {
   AppendItem(TYPE_COMMAND, command_id, std::move(label));
 }
 
-void SimpleMenuModel::AddItemWithIcon(int command_id, std::string label, ImageModel icon) {
+void SimpleMenuModel::AddItemWithIcon(int command_id, std::u16string label, ImageModel icon) {
   AppendItem(TYPE_COMMAND, command_id, std::move(label)).icon = std::move(icon);
 }
 
-void SimpleMenuModel::AddCheckItem(int command_id, std::string label) {
+void SimpleMenuModel::AddCheckItem(int command_id, std::u16string label) {
   AppendItem(TYPE_CHECK, command_id, std::move(label));
 }
 
-void SimpleMenuModel::AddSubMenu(int command_id, std::string label, MenuModel* model) {
+void SimpleMenuModel::AddSubMenu(int command_id, std::u16string label, MenuModel* model) {
   if (model == nullptr) throw std::invalid_argument("a submenu item needs a child model");
   AppendItem(TYPE_SUBMENU, command_id, std::move(label)).submenu = model;
 }
@@ -62,7 +62,7 @@ MenuModel::ItemType SimpleMenuModel::GetTypeAt(std::size_t index) const { return
 
 int SimpleMenuModel::GetCommandIdAt(std::size_t index) const { return items_.at(index).command_id; }
 
-std::string SimpleMenuModel::GetLabelAt(std::size_t index) const { return items_.at(index).label; }
+std::u16string SimpleMenuModel::GetLabelAt(std::size_t index) const { return items_.at(index).label; }
 
 bool SimpleMenuModel::IsItemCheckedAt(std::size_t index) const {
   const Item& item = items_.at(index);
@@ -79,7 +79,7 @@ ImageModel SimpleMenuModel::GetIconAt(std::size_t index) const { return items_.a
 
 bool SimpleMenuModel::IsNewFeatureAt(std::size_t index) const { return items_.at(index).is_new_feature; }
 
-SimpleMenuModel::Item& SimpleMenuModel::AppendItem(ItemType type, int command_id, std::string label) {
+SimpleMenuModel::Item& SimpleMenuModel::AppendItem(ItemType type, int command_id, std::u16string label) {
   Item& item = items_.emplace_back();
   item.type = type;
   item.command_id = command_id;

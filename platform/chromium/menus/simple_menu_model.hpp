@@ -35,10 +35,10 @@ class SimpleMenuModel : public MenuModel {
   // `delegate` may be null: check items are then unchecked.
   explicit SimpleMenuModel(Delegate* delegate);
 
-  void AddItem(int command_id, std::string label);
-  void AddItemWithIcon(int command_id, std::string label, ImageModel icon);
-  void AddCheckItem(int command_id, std::string label);
-  void AddSubMenu(int command_id, std::string label, MenuModel* model);
+  void AddItem(int command_id, std::u16string label);
+  void AddItemWithIcon(int command_id, std::u16string label, ImageModel icon);
+  void AddCheckItem(int command_id, std::u16string label);
+  void AddSubMenu(int command_id, std::u16string label, MenuModel* model);
   // Adds a separator unless the menu is empty or already ends in one.
   void AddSeparator(MenuSeparatorType separator_type);
 
@@ -54,7 +54,7 @@ class SimpleMenuModel : public MenuModel {
   std::size_t GetItemCount() const override { return items_.size(); }
   ItemType GetTypeAt(std::size_t index) const override;
   int GetCommandIdAt(std::size_t index) const override;
-  std::string GetLabelAt(std::size_t index) const override;
+  std::u16string GetLabelAt(std::size_t index) const override;
   bool IsItemCheckedAt(std::size_t index) const override;
   MenuModel* GetSubmenuModelAt(std::size_t index) const override;
   ElementIdentifier GetElementIdentifierAt(std::size_t index) const override;
@@ -64,7 +64,7 @@ class SimpleMenuModel : public MenuModel {
  private:
   struct Item {
     int command_id = -1;
-    std::string label;
+    std::u16string label;
     ItemType type = TYPE_COMMAND;
     ImageModel icon;
     MenuModel* submenu = nullptr;
@@ -72,7 +72,7 @@ class SimpleMenuModel : public MenuModel {
     bool is_new_feature = false;
   };
 
-  Item& AppendItem(ItemType type, int command_id, std::string label);
+  Item& AppendItem(ItemType type, int command_id, std::u16string label);
 
   Delegate* delegate_;
   std::vector<Item> items_;

@@ -87,10 +87,10 @@ Lines Join(std::initializer_list<Lines> parts) {
 // and one other device that can place calls.
 void SetUpOrdinaryBrowser(ContextMenuSource& source) {
   source.default_search_engine =
-      DefaultSearchEngine{.short_name = "Google", .is_google = true, .has_image_search_provider = true};
+      DefaultSearchEngine{.short_name = u"Google", .is_google = true, .has_image_search_provider = true};
   source.translate = TranslateService{
-      .can_translate_page = true, .target_language_name = "English", .accepts_target_language_for_selection = true};
-  source.call_devices = {"Pixel"};
+      .can_translate_page = true, .target_language_name = u"English", .accepts_target_language_for_selection = true};
+  source.call_devices = {u"Pixel"};
 }
 
 // A browser that makes every contributor speak: full screen, send to
@@ -104,9 +104,9 @@ void SetUpBusyBrowser(ContextMenuSource& source) {
                                                   .manual_generation_available = true,
                                                   .can_show_password_manager = true,
                                                   .passkey_from_another_device_usable = true};
-  source.call_devices = {"Pixel", "Tablet"};
+  source.call_devices = {u"Pixel", u"Tablet"};
   source.compose_offered = true;
-  source.extension_items = {{.extension_id = "notes", .title = "Save \"%s\" to notes"}};
+  source.extension_items = {{.extension_id = "notes", .title = u"Save \"%s\" to notes"}};
   source.screen_reader_enabled = true;
   source.profile.GetPrefs()->SetBoolean(prefs::kLiveCaptionEnabled, true);
   source.profile.GetPrefs()->SetBoolean(prefs::kAccessibilityImageLabelsEnabled, true);
@@ -137,10 +137,10 @@ const GURL kImage("https://mail.example/logo.png");
 const RightClick kRightClicks[] = {
     {.name = "EmptyPageSpace", .params = OnPage({}), .menu = kPageItems},
     {.name = "Link",
-     .params = OnPage({.link_url = kLink, .unfiltered_link_url = kLink, .link_text = "Forgot password?"}),
+     .params = OnPage({.link_url = kLink, .unfiltered_link_url = kLink, .link_text = u"Forgot password?"}),
      .menu = {}},
     {.name = "LinkWithoutAddress",
-     .params = OnPage({.unfiltered_link_url = GURL("javascript:void(0)"), .selection_text = "call 555 0100"}),
+     .params = OnPage({.unfiltered_link_url = GURL("javascript:void(0)"), .selection_text = u"call 555 0100"}),
      .menu = {"50150 &Copy", "50179 Translate Selection to English"}},
     {.name = "TelephoneLink",
      .params = OnPage({.link_url = GURL("tel:+1-555-0100"), .unfiltered_link_url = GURL("tel:+1-555-0100")}),
@@ -157,13 +157,13 @@ const RightClick kRightClicks[] = {
      .menu = {"50126 &Load Image", "50123 Open &Image in New Tab", "50120 Sa&ve Image As...",
               "50122 Cop&y Image", "50121 C&opy Image Address"}},
     {.name = "SelectedText",
-     .params = OnPage({.selection_text = "Two-step verification"}),
+     .params = OnPage({.selection_text = u"Two-step verification"}),
      .menu = {"50150 &Copy", "50179 Translate Selection to English"}},
     {.name = "SelectedTelephoneNumber",
-     .params = OnPage({.selection_text = "Call +1 555 0100"}),
+     .params = OnPage({.selection_text = u"Call +1 555 0100"}),
      .menu = {"50150 &Copy", "---", "51030 Call from Pixel", "---", "50179 Translate Selection to English"}},
     {.name = "SelectedTextInEditableField",
-     .params = OnPage({.selection_text = "name@mail.example", .is_editable = true,
+     .params = OnPage({.selection_text = u"name@mail.example", .is_editable = true,
                        .form_control_type = FormControlType::kInputEmail}),
      .menu = Join({{"50220 Emoji && Symbols", "---", "50246 Fill Address", "50154 &Undo", "50155 &Redo", "---",
                     "50151 Cu&t", "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style",
@@ -181,8 +181,8 @@ const RightClick kRightClicks[] = {
                    kSpeechSubmenu})},
     {.name = "EditableFieldWithMisspelledWord",
      .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea,
-                       .misspelled_word = "pasword",
-                       .dictionary_suggestions = {"password", "passwords", "pas word", "Pasword"}}),
+                       .misspelled_word = u"pasword",
+                       .dictionary_suggestions = {u"password", u"passwords", u"pas word", u"Pasword"}}),
      .menu = {"41000 password", "41001 passwords", "41002 pas word", "---", "41030 &Add to Dictionary", "---",
               "50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste"}},
     {.name = "Video",
@@ -209,7 +209,7 @@ const RightClick kRightClicks[] = {
      .menu = kPageItems, .contents_mime_type = "application/pdf"},
     {.name = "FullPagePdfWithSelection",
      .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .src_url = GURL(kPdf),
-                       .selection_text = "Terms"}, kPdf),
+                       .selection_text = u"Terms"}, kPdf),
      .menu = {"50150 &Copy", "50179 Translate Selection to English"}, .contents_mime_type = "application/pdf"},
     {.name = "EmbeddedPluginThatCanRotate",
      .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .media_flags = blink::kMediaCanRotate,
@@ -223,24 +223,24 @@ const RightClick kRightClicks[] = {
      .params = OnPage({}, "devtools://devtools/bundled/inspector.html"),
      .menu = {}},
     {.name = "DevToolsPageWithSelection",
-     .params = OnPage({.selection_text = "Elements"}, "devtools://devtools/bundled/inspector.html"),
+     .params = OnPage({.selection_text = u"Elements"}, "devtools://devtools/bundled/inspector.html"),
      .menu = {"50150 &Copy"}},
     {.name = "DevToolsPageWithItsOwnItems",
      .params = OnPage({.is_editable = true,
-                       .custom_items = {{.label = "Clear console", .action = 7}}},
+                       .custom_items = {{.label = u"Clear console", .action = 7}}},
                       "devtools://devtools/bundled/inspector.html"),
      .menu = {"47007 Clear console"}},
     {.name = "PageWithItsOwnItems",
-     .params = OnPage({.custom_items = {{.label = "Archive", .action = 1},
+     .params = OnPage({.custom_items = {{.label = u"Archive", .action = 1},
                                         {.type = MenuItem::SEPARATOR},
-                                        {.type = MenuItem::CHECKABLE_OPTION, .label = "Starred", .action = 2,
+                                        {.type = MenuItem::CHECKABLE_OPTION, .label = u"Starred", .action = 2,
                                          .checked = true},
                                         // Numbers past the page's range never reach the browser's commands.
-                                        {.label = "Open elsewhere", .action = 3100},
-                                        {.label = "Negative", .action = -1}}}),
+                                        {.label = u"Open elsewhere", .action = 3100},
+                                        {.label = u"Negative", .action = -1}}}),
      .menu = Join({{"47001 Archive", "---", "47002 [x] Starred"}, kPageItems})},
     {.name = "PageWithItsOwnItemsAndSelection",
-     .params = OnPage({.selection_text = "Inbox", .custom_items = {{.label = "Archive", .action = 1000}}}),
+     .params = OnPage({.selection_text = u"Inbox", .custom_items = {{.label = u"Archive", .action = 1000}}}),
      .menu = {"48000 Archive", "---", "50150 &Copy", "50179 Translate Selection to English"}},
 };
 // clang-format on
@@ -346,10 +346,12 @@ INSTANTIATE_TEST_SUITE_P(States, PageStateTest, testing::ValuesIn(kPageStates), 
 TEST_F(ContextMenuTest, TelephoneLinkWithSeveralDevicesListsTenAtMost) {
   SetUpOrdinaryBrowser(source_);
   source_.call_devices.clear();
-  for (int i = 1; i <= 12; ++i) source_.call_devices.push_back("Phone " + std::to_string(i));
+  for (int i = 1; i <= 12; ++i)
+    source_.call_devices.push_back(u"Phone " + std::u16string(1, static_cast<char16_t>(u'A' + i - 1)));
   const GURL tel("tel:5550100");
   Lines expected = {"51031 Call from >"};
-  for (int i = 0; i < 10; ++i) expected.push_back("  " + std::to_string(2150 + i) + " Phone " + std::to_string(i + 1));
+  for (int i = 0; i < 10; ++i)
+    expected.push_back("  " + std::to_string(2150 + i) + " Phone " + std::string(1, static_cast<char>('A' + i)));
   EXPECT_EQ(Build(OnPage({.link_url = tel, .unfiltered_link_url = tel})), expected);
 }
 
@@ -417,8 +419,8 @@ TEST_F(ContextMenuTest, AppModeLeavesOutSpellingEmojiComposeAndLanguageSettings)
   base::CommandLine::Init({"Tovanu Login", "--force-app-mode"});
   EXPECT_EQ(Build(OnPage({.is_editable = true,
                           .form_control_type = FormControlType::kTextArea,
-                          .misspelled_word = "pasword",
-                          .dictionary_suggestions = {"password"}})),
+                          .misspelled_word = u"pasword",
+                          .dictionary_suggestions = {u"password"}})),
             (Lines{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste"}));
   EXPECT_EQ(Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea})),
             Join({{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste",
@@ -448,14 +450,14 @@ TEST_F(ContextMenuTest, ImageSearchFollowsTheEngineAndLens) {
   SetUpOrdinaryBrowser(source_);
   const ContextMenuParams image =
       OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage, .has_image_contents = true});
-  source_.default_search_engine = DefaultSearchEngine{.short_name = "Search", .has_image_search_provider = true};
+  source_.default_search_engine = DefaultSearchEngine{.short_name = u"Search", .has_image_search_provider = true};
   EXPECT_EQ(Build(image).back(), "50124 Search Image with Google Lens #kSearchForImageItem @lens");
   source_.browser->lens_overlay_supported = false;
   EXPECT_EQ(Build(image).back(), "50124 &Search Search for Image #kSearchForImageItem");
   source_.default_search_engine->has_image_search_provider = false;
   EXPECT_EQ(Build(image).back(), "50121 C&opy Image Address");
   source_.default_search_engine =
-      DefaultSearchEngine{.short_name = "Google", .is_google = true, .has_image_search_provider = true};
+      DefaultSearchEngine{.short_name = u"Google", .is_google = true, .has_image_search_provider = true};
   base::test::ScopedFeatureList feature_list;
   feature_list.InitWithFeatures({}, {lens::features::kLensStandalone});
   EXPECT_EQ(Build(image).back(), "50124 &Search Google for Image #kSearchForImageItem");
@@ -471,15 +473,15 @@ TEST_F(ContextMenuTest, ImageDescriptionsFollowTheMenuAndGoWhenAlone) {
   source_.profile.GetPrefs()->SetBoolean(prefs::kAccessibilityImageLabelsEnabled, true);
   EXPECT_EQ(Build(OnPage({.media_type = ContextMenuDataMediaType::kCanvas})),
             (Lines{"50120 Sa&ve Image As...", "50122 Cop&y Image", "---", "50201 [x] Get Image Descriptions"}));
-  EXPECT_EQ(Build(OnPage({.selection_text = "Elements"}, "devtools://devtools/bundled/inspector.html")),
+  EXPECT_EQ(Build(OnPage({.selection_text = u"Elements"}, "devtools://devtools/bundled/inspector.html")),
             Lines{"50150 &Copy"});
 }
 
 TEST_F(ContextMenuTest, ExtensionItemsShowTheSelectionCut) {
   SetUpOrdinaryBrowser(source_);
-  source_.extension_items = {{.extension_id = "notes", .title = "Save \"%s\""},
-                             {.extension_id = "tr", .title = "Look up"}};
-  const std::string selection(60, 'x');
+  source_.extension_items = {{.extension_id = "notes", .title = u"Save \"%s\""},
+                             {.extension_id = "tr", .title = u"Look up"}};
+  const std::u16string selection(60, u'x');
   const Lines menu = Build(OnPage({.selection_text = selection}));
   EXPECT_EQ(Lines(menu.end() - 2, menu.end()), (Lines{"49000 Save \"" + std::string(50, 'x') + "\"", "49001 Look up"}));
 }
@@ -487,7 +489,8 @@ TEST_F(ContextMenuTest, ExtensionItemsShowTheSelectionCut) {
 TEST_F(ContextMenuTest, UnpackedAppPageOffersItsDeveloperCommands) {
   SetUpOrdinaryBrowser(source_);
   source_.page_kind = content::ContextMenuContentType::PageKind::kUnpackedAppPage;
-  source_.extension_items = {{.extension_id = "app", .title = "Refresh"}, {.extension_id = "other", .title = "Other"}};
+  source_.extension_items = {{.extension_id = "app", .title = u"Refresh"},
+                             {.extension_id = "other", .title = u"Other"}};
   EXPECT_EQ(
       Build(OnPage({}, "chrome-extension://app/main.html")),
       Join({kPageItems,
@@ -496,7 +499,7 @@ TEST_F(ContextMenuTest, UnpackedAppPageOffersItsDeveloperCommands) {
 
 TEST_F(ContextMenuTest, ObserversAreRegisteredOnFirstUse) {
   SetUpOrdinaryBrowser(source_);
-  Build(OnPage({.selection_text = "555 0100 1"}));
+  Build(OnPage({.selection_text = u"555 0100 1"}));
   const auto& observers = menu_->observers();
   ASSERT_EQ(observers.size(), 3u);
   EXPECT_NE(dynamic_cast<ClickToCallContextMenuObserver*>(observers[0]), nullptr);

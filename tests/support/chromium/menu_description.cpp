@@ -1,5 +1,7 @@
 #include "tests/support/chromium/menu_description.hpp"
 
+#include "platform/appkit/string.hpp"
+
 #include <string_view>
 
 namespace chromium_test {
@@ -16,7 +18,7 @@ void Describe(const ui::MenuModel& model, const std::string& indent, std::vector
     }
     std::string line = indent + std::to_string(model.GetCommandIdAt(i)) + " ";
     if (type == ui::MenuModel::TYPE_CHECK) line += model.IsItemCheckedAt(i) ? "[x] " : "[ ] ";
-    line += model.GetLabelAt(i);
+    line += appkit::toString(model.GetLabelAt(i));
     if (type == ui::MenuModel::TYPE_SUBMENU) line += " >";
     if (const ui::ElementIdentifier id = model.GetElementIdentifierAt(i)) {
       std::string_view name = id.GetName();

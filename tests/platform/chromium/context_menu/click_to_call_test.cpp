@@ -13,6 +13,7 @@ namespace {
 struct NumberCase {
   const char* name = "";
   const char* text = "";
+  const char16_t* selection = u"";
   // The number found; null for none.
   const char* number = nullptr;
 };
@@ -39,16 +40,20 @@ const NumberCase kLinkCases[] = {
 };
 
 const NumberCase kSelectionCases[] = {
-    {.name = "WholeSelection", .text = "555 0100", .number = "555 0100"},
-    {.name = "InText", .text = "Call +1 (555) 0100 today", .number = "+1 (555) 0100"},
-    {.name = "FirstOfTwo", .text = "555-0100 or 555-0199", .number = "555-0100"},
-    {.name = "TooShort", .text = "Room 1234"},
-    {.name = "FewestDigits", .text = "Room 12345", .number = "12345"},
-    {.name = "InsideAWord", .text = "order A55501000"},
-    {.name = "TooLong", .text = "1234567890123456"},
-    {.name = "NoDigits", .text = "no number here"},
-    {.name = "Empty", .text = ""},
-    {.name = "TrailingJoinerLeftOut", .text = "555-0100.", .number = "555-0100"},
+    {.name = "WholeSelection", .selection = u"555 0100", .number = "555 0100"},
+    {.name = "InText", .selection = u"Call +1 (555) 0100 today", .number = "+1 (555) 0100"},
+    {.name = "FirstOfTwo", .selection = u"555-0100 or 555-0199", .number = "555-0100"},
+    {.name = "TooShort", .selection = u"Room 1234"},
+    {.name = "FewestDigits", .selection = u"Room 12345", .number = "12345"},
+    {.name = "InsideAWord", .selection = u"order A55501000"},
+    {.name = "TooLong", .selection = u"1234567890123456"},
+    {.name = "NoDigits", .selection = u"no number here"},
+    {.name = "Empty", .selection = u""},
+    // Only ASCII digits count, and letters of any script hold a word together.
+    {.name = "WideDigits", .selection = u"\uFF15\uFF15\uFF15\uFF10\uFF11\uFF10\uFF10"},
+    {.name = "AfterALetterBeyondAscii", .selection = u"\u00E955501000"},
+    {.name = "BetweenWordsBeyondAscii", .selection = u"\u00E9 555 0100 \u00E9", .number = "555 0100"},
+    {.name = "TrailingJoinerLeftOut", .selection = u"555-0100.", .number = "555-0100"},
 };
 // clang-format on
 
@@ -64,16 +69,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, LinkNumberTest, testing::ValuesIn(kLinkCases), te
 class SelectionNumberTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(SelectionNumberTest, FindsTheFirstNumberInTheSelection) {
-  EXPECT_EQ(ExtractPhoneNumberFromSelection(true, GetParam().text), Expected(GetParam()));
-  EXPECT_EQ(ExtractPhoneNumberFromSelection(false, GetParam().text), std::nullopt);
+  EXPECT_EQ(ExtractPhoneNumberFromSelection(true, GetParam().selection), Expected(GetParam()));
+  EXPECT_EQ(ExtractPhoneNumberFromSelection(false, GetParam().selection), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SelectionNumberTest, testing::ValuesIn(kSelectionCases), test_support::CaseName());
 
 TEST(SelectionNumberTest, ARunOfTooManyDigitsIsPassedOverWhole) {
-  std::string text;
-  for (int i = 0; i < 1000; ++i) text += "1 ";
-  EXPECT_EQ(ExtractPhoneNumberFromSelection(true, text + "or call 555 0100"), "555 0100");
+  std::u16string text;
+  for (int i = 0; i < 1000; ++i) text += u"1 ";
+  EXPECT_EQ(ExtractPhoneNumberFromSelection(true, text + u"or call 555 0100"), "555 0100");
   EXPECT_EQ(ExtractPhoneNumberFromSelection(true, text), std::nullopt);
 }
 

@@ -64,7 +64,7 @@ struct GroupCase {
 void PrintTo(const GroupCase& row, std::ostream* out) { *out << row.name; }
 
 const GURL kLink("https://help.example/");
-const std::vector<content::MenuItem> kOwnItems = {{.label = "Own", .action = 1}};
+const std::vector<content::MenuItem> kOwnItems = {{.label = u"Own", .action = 1}};
 constexpr const char kDevTools[] = "devtools://devtools/bundled/inspector.html";
 
 // clang-format off
@@ -85,11 +85,11 @@ const GroupCase kGroupCases[] = {
      .groups = With({Group::ITEM_GROUP_MEDIA_CANVAS})},
     {.name = "Plugin", .params = On({.media_type = ContextMenuDataMediaType::kPlugin}),
      .groups = With({Group::ITEM_GROUP_MEDIA_PLUGIN})},
-    {.name = "Selection", .params = On({.selection_text = "x"}),
+    {.name = "Selection", .params = On({.selection_text = u"x"}),
      .groups = With({Group::ITEM_GROUP_COPY, Group::ITEM_GROUP_SEARCH_PROVIDER, Group::ITEM_GROUP_PRINT,
                      Group::ITEM_GROUP_PARTIAL_TRANSLATE})},
     {.name = "SelectionInTextField",
-     .params = On({.selection_text = "x", .is_editable = true, .form_control_type = FormControlType::kInputText}),
+     .params = On({.selection_text = u"x", .is_editable = true, .form_control_type = FormControlType::kInputText}),
      .groups = With({Group::ITEM_GROUP_EDITABLE, Group::ITEM_GROUP_AUTOFILL, Group::ITEM_GROUP_SEARCH_PROVIDER,
                      Group::ITEM_GROUP_PRINT, Group::ITEM_GROUP_PARTIAL_TRANSLATE})},
     {.name = "PasswordField", .params = On({.is_editable = true, .form_control_type = FormControlType::kInputPassword}),
@@ -111,11 +111,11 @@ const GroupCase kGroupCases[] = {
     {.name = "DevToolsImage", .params = On({.media_type = ContextMenuDataMediaType::kImage}, kDevTools),
      .groups = {Group::ITEM_GROUP_DEVELOPER}},
     {.name = "DevToolsSelectionInField",
-     .params = On({.selection_text = "x", .is_editable = true, .form_control_type = FormControlType::kInputText,
+     .params = On({.selection_text = u"x", .is_editable = true, .form_control_type = FormControlType::kInputText,
                    .custom_items = kOwnItems}, kDevTools),
      .groups = {Group::ITEM_GROUP_CUSTOM, Group::ITEM_GROUP_EDITABLE, Group::ITEM_GROUP_SEARCH_PROVIDER,
                 Group::ITEM_GROUP_DEVELOPER}},
-    {.name = "DevToolsSelection", .params = On({.selection_text = "x"}, kDevTools),
+    {.name = "DevToolsSelection", .params = On({.selection_text = u"x"}, kDevTools),
      .groups = {Group::ITEM_GROUP_COPY, Group::ITEM_GROUP_SEARCH_PROVIDER, Group::ITEM_GROUP_DEVELOPER}},
     {.name = "DevToolsOwnItemsInField",
      .params = On({.is_editable = true, .custom_items = kOwnItems}, kDevTools),

@@ -20,10 +20,10 @@ using Lines = std::vector<std::string>;
 // Adds what it is given to a model of its own.
 class MenuProxy : public RenderViewContextMenuProxy {
  public:
-  void AddMenuItem(int command_id, const std::string& title) override { model_.AddItem(command_id, title); }
-  void AddCheckItem(int command_id, const std::string& title) override { model_.AddCheckItem(command_id, title); }
+  void AddMenuItem(int command_id, const std::u16string& title) override { model_.AddItem(command_id, title); }
+  void AddCheckItem(int command_id, const std::u16string& title) override { model_.AddCheckItem(command_id, title); }
   void AddSeparator() override { model_.AddSeparator(ui::NORMAL_SEPARATOR); }
-  void AddSubMenu(int command_id, const std::string& label, ui::MenuModel* model) override {
+  void AddSubMenu(int command_id, const std::u16string& label, ui::MenuModel* model) override {
     model_.AddSubMenu(command_id, label, model);
   }
   ContextMenuSource& GetSource() override { return source_; }
@@ -34,29 +34,29 @@ class MenuProxy : public RenderViewContextMenuProxy {
 
 struct CutCase {
   const char* name = "";
-  std::string selection = {};
-  std::string shown = {};
+  std::u16string selection = {};
+  std::u16string shown = {};
 };
 
 void PrintTo(const CutCase& row, std::ostream* out) { *out << row.name; }
 
-std::string Repeat(const std::string& text, std::size_t times) {
-  std::string out;
+std::u16string Repeat(const std::u16string& text, std::size_t times) {
+  std::u16string out;
   for (std::size_t i = 0; i < times; ++i) out += text;
   return out;
 }
 
 // clang-format off
 const CutCase kCutCases[] = {
-    {.name = "Short", .selection = "inbox", .shown = "inbox"},
-    {.name = "Empty", .selection = "", .shown = ""},
-    {.name = "Fifty", .selection = Repeat("a", 50), .shown = Repeat("a", 50)},
-    {.name = "FiftyOne", .selection = Repeat("a", 51), .shown = Repeat("a", 50)},
-    // Characters, not bytes: two- and four-byte characters stay whole.
-    {.name = "TwoByteCharacters", .selection = Repeat("\xC3\xA9", 60), .shown = Repeat("\xC3\xA9", 50)},
-    {.name = "FourByteCharacters", .selection = Repeat("\xF0\x9F\x93\xA7", 51),
-     .shown = Repeat("\xF0\x9F\x93\xA7", 50)},
-    {.name = "MixedAtTheCut", .selection = Repeat("a", 49) + "\xE2\x82\xAC" + "b", .shown = Repeat("a", 49) + "\xE2\x82\xAC"},
+    {.name = "Short", .selection = u"inbox", .shown = u"inbox"},
+    {.name = "Empty", .selection = u"", .shown = u""},
+    {.name = "Fifty", .selection = Repeat(u"a", 50), .shown = Repeat(u"a", 50)},
+    {.name = "FiftyOne", .selection = Repeat(u"a", 51), .shown = Repeat(u"a", 50)},
+    {.name = "BeyondTheBasicPlane", .selection = Repeat(u"\U0001F4E7", 51), .shown = Repeat(u"\U0001F4E7", 50)},
+    // A pair that the fiftieth character begins stays whole.
+    {.name = "PairAtTheCut", .selection = Repeat(u"a", 49) + u"\U0001F4E7b", .shown = Repeat(u"a", 49) + u"\U0001F4E7"},
+    // A lone surrogate is a character of its own.
+    {.name = "LoneSurrogates", .selection = Repeat(u"\xD83D", 51), .shown = Repeat(u"\xD83D", 50)},
 };
 // clang-format on
 
@@ -70,21 +70,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, CutSelectionTest, testing::ValuesIn(kCutCases), t
 
 TEST(ContextMenuMatcherTest, NumbersItemsInOrderAndShowsTheSelection) {
   MenuProxy proxy;
-  proxy.source_.extension_items = {{.extension_id = "notes", .title = "Note %s (%s)"},
-                                   {.extension_id = "app", .title = "100%"},
-                                   {.extension_id = "notes", .title = "Find %d"}};
+  proxy.source_.extension_items = {{.extension_id = "notes", .title = u"Note %s (%s)"},
+                                   {.extension_id = "app", .title = u"100%"},
+                                   {.extension_id = "notes", .title = u"Find %d"}};
   ContextMenuMatcher matcher(&proxy);
-  matcher.AppendAllExtensionItems("inbox");
-  matcher.AppendCurrentExtensionItems("notes", "x");
+  matcher.AppendAllExtensionItems(u"inbox");
+  matcher.AppendCurrentExtensionItems("notes", u"x");
   EXPECT_EQ(DescribeMenu(proxy.model_),
             (Lines{"49000 Note inbox (inbox)", "49001 100%", "49002 Find %d", "49003 Note x (x)", "49004 Find %d"}));
 }
 
 TEST(ContextMenuMatcherTest, StopsAtTheEndOfTheExtensionsRange) {
   MenuProxy proxy;
-  proxy.source_.extension_items.assign(1200, {.extension_id = "many", .title = "Item"});
+  proxy.source_.extension_items.assign(1200, {.extension_id = "many", .title = u"Item"});
   ContextMenuMatcher matcher(&proxy);
-  matcher.AppendAllExtensionItems("");
+  matcher.AppendAllExtensionItems(u"");
   ASSERT_EQ(proxy.model_.GetItemCount(), 1000u);
   EXPECT_EQ(proxy.model_.GetCommandIdAt(999), IDC_EXTENSIONS_CONTEXT_CUSTOM_LAST);
 }

@@ -42,7 +42,7 @@ const SeparatorCase kSeparatorCases[] = {
 class SeparatorRuleTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(SeparatorRuleTest, KeepsOnlySeparatorsBetweenItems) {
-  const char* const labels[] = {"", "one", "two", "three"};
+  const char16_t* const labels[] = {u"", u"one", u"two", u"three"};
   ui::SimpleMenuModel model(nullptr);
   for (int id : GetParam().adds) {
     if (id == kSeparator) {
@@ -69,39 +69,39 @@ class CheckedCommands : public ui::SimpleMenuModel::Delegate {
 TEST(SimpleMenuModelTest, CheckedStateComesFromTheDelegateForCheckItemsOnly) {
   CheckedCommands delegate({1, 3});
   ui::SimpleMenuModel model(&delegate);
-  model.AddCheckItem(1, "checked");
-  model.AddCheckItem(2, "unchecked");
-  model.AddItem(3, "plain");
+  model.AddCheckItem(1, u"checked");
+  model.AddCheckItem(2, u"unchecked");
+  model.AddItem(3, u"plain");
   EXPECT_EQ(DescribeMenu(model), (Lines{"1 [x] checked", "2 [ ] unchecked", "3 plain"}));
   EXPECT_FALSE(model.IsItemCheckedAt(2));
 
   ui::SimpleMenuModel without_delegate(nullptr);
-  without_delegate.AddCheckItem(1, "checked");
+  without_delegate.AddCheckItem(1, u"checked");
   EXPECT_FALSE(without_delegate.IsItemCheckedAt(0));
 }
 
 TEST(SimpleMenuModelTest, ItemsCarryIdentifiersIconsNewMarksAndChildren) {
   constexpr ui::ElementIdentifier kAnchor{"Anchor"};
   ui::SimpleMenuModel child(nullptr);
-  child.AddItem(10, "inner");
+  child.AddItem(10, u"inner");
   ui::SimpleMenuModel model(nullptr);
-  model.AddItemWithIcon(1, "search", ui::ImageModel::FromVectorIcon("lens"));
+  model.AddItemWithIcon(1, u"search", ui::ImageModel::FromVectorIcon("lens"));
   model.SetElementIdentifierAt(0, kAnchor);
-  model.AddSubMenu(2, "more", &child);
+  model.AddSubMenu(2, u"more", &child);
   model.SetIsNewFeatureAt(1, true);
   EXPECT_EQ(DescribeMenu(model), (Lines{"1 search #Anchor @lens", "2 more > (new)", "  10 inner"}));
   EXPECT_EQ(model.GetElementIdentifierAt(0), kAnchor);
   EXPECT_FALSE(model.GetElementIdentifierAt(1));
   EXPECT_EQ(model.GetSubmenuModelAt(0), nullptr);
-  EXPECT_THROW(model.AddSubMenu(3, "none", nullptr), std::invalid_argument);
+  EXPECT_THROW(model.AddSubMenu(3, u"none", nullptr), std::invalid_argument);
 }
 
 TEST(SimpleMenuModelTest, FindsAndRemovesItemsByPosition) {
   ui::SimpleMenuModel model(nullptr);
-  model.AddItem(1, "one");
+  model.AddItem(1, u"one");
   model.AddSeparator(ui::NORMAL_SEPARATOR);
-  model.AddItem(2, "two");
-  model.AddItem(2, "two again");
+  model.AddItem(2, u"two");
+  model.AddItem(2, u"two again");
   EXPECT_EQ(model.GetIndexOfCommandId(2), 2u);
   EXPECT_EQ(model.GetIndexOfCommandId(-1), std::nullopt);
   EXPECT_EQ(model.GetIndexOfCommandId(3), std::nullopt);
