@@ -27,8 +27,8 @@ namespace {
 
 using blink::ContextMenuDataMediaType;
 using blink::FormControlType;
-using chromium_test::CommandIdsOf;
-using chromium_test::DescribeMenu;
+using test_support::CommandIdsOf;
+using test_support::DescribeMenu;
 using content::ContextMenuParams;
 using content::MenuItem;
 using Lines = std::vector<std::string>;

@@ -14,7 +14,7 @@
 
 namespace {
 
-using chromium_test::DescribeMenu;
+using test_support::DescribeMenu;
 using Lines = std::vector<std::string>;
 
 // Adds what it is given to a model of its own.

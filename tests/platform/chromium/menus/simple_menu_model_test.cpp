@@ -13,7 +13,7 @@
 
 namespace {
 
-using chromium_test::DescribeMenu;
+using test_support::DescribeMenu;
 using Lines = std::vector<std::string>;
 
 constexpr int kSeparator = -1;
