@@ -2,7 +2,8 @@
 
 #include "platform/chromium/context_menu/context_menu_source.hpp"
 #include "platform/chromium/context_menu/lens_overlay_settings_policy_value.hpp"
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
+#include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
 #include "platform/chromium/prefs/pref_names.hpp"
 

@@ -1,7 +1,8 @@
 #include "platform/chromium/context_menu/click_to_call_context_menu_observer.hpp"
 
 #include "platform/chromium/context_menu/context_menu_source.hpp"
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
+#include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/chromium/context_menu/context_menu_matcher.hpp"
 
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
 
 namespace {
 

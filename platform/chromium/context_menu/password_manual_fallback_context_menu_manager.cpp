@@ -3,7 +3,8 @@
 #include "platform/chromium/base/feature_list.hpp"
 #include "platform/chromium/context_menu/context_menu_features.hpp"
 #include "platform/chromium/context_menu/context_menu_source.hpp"
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
+#include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
 
 PasswordManualFallbackContextMenuManager::PasswordManualFallbackContextMenuManager(RenderViewContextMenuProxy* proxy)

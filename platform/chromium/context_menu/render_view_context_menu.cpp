@@ -7,7 +7,7 @@
 #include "platform/chromium/context_menu/context_menu_switches.hpp"
 #include "platform/chromium/context_menu/lens_overlay_settings_policy_value.hpp"
 #include "platform/chromium/menus/command_ids.hpp"
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
 #include "platform/chromium/prefs/pref_names.hpp"
 
@@ -278,11 +278,14 @@ void RenderViewContextMenu::AppendLanguageSettings() {
 
 void RenderViewContextMenu::AppendPlatformEditableItems() {
   platform_editable_submenu_model_.Clear();
-  platform_editable_submenu_model_.AddItem(IDC_CONTENT_CONTEXT_SPEECH_START_SPEAKING,
-                                           l10n_util::GetStringUTF16(IDS_SPEECH_START_SPEAKING_MAC));
-  platform_editable_submenu_model_.AddItem(IDC_CONTENT_CONTEXT_SPEECH_STOP_SPEAKING,
-                                           l10n_util::GetStringUTF16(IDS_SPEECH_STOP_SPEAKING_MAC));
-  menu_model_.AddSubMenu(IDC_CONTENT_CONTEXT_SPEECH_MENU, l10n_util::GetStringUTF16(IDS_SPEECH_MAC),
+  platform_editable_submenu_model_.AddItem(IDC_WRITING_DIRECTION_DEFAULT,
+                                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_DEFAULT));
+  platform_editable_submenu_model_.AddItem(IDC_WRITING_DIRECTION_LTR,
+                                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_LTR));
+  platform_editable_submenu_model_.AddItem(IDC_WRITING_DIRECTION_RTL,
+                                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_RTL));
+  menu_model_.AddSubMenu(IDC_WRITING_DIRECTION_MENU,
+                         l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_MENU),
                          &platform_editable_submenu_model_);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/chromium/context_menu/render_view_context_menu_base.hpp"
 
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
 
 RenderViewContextMenuBase::RenderViewContextMenuBase(ContextMenuSource& source,
                                                      const content::ContextMenuParams& params)

@@ -1,6 +1,7 @@
 #include "platform/chromium/context_menu/spelling_menu_observer.hpp"
 
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
+#include "platform/chromium/menus/command_ids.hpp"
+#include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
 
 #include <algorithm>

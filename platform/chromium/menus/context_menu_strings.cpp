@@ -49,7 +49,7 @@ constexpr LocalizedString kContextMenuStrings[] = {
     {IDS_CONTENT_CONTEXT_PARTIAL_TRANSLATE, u"Translate Selection to $1"},
     {IDS_CONTENT_CONTEXT_LANGUAGE_SETTINGS, u"Language Settings"},
     {IDS_COMPOSE_SUGGESTION_MAIN_TEXT, u"Help Me Write"},
-    {IDS_SPEECH_MAC, u"Speech"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_MENU, u"Writing Direction"},
     {IDS_CONTENT_CONTEXT_EMOJI, u"Emoji && Symbols"},
     {IDS_CONTENT_CONTEXT_GENERATEPASSWORD, u"Suggest Password..."},
     {IDS_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE, u"Use a Passkey from Another Device"},
@@ -65,8 +65,9 @@ constexpr LocalizedString kContextMenuStrings[] = {
     {IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ONCE, u"Just Once"},
     {IDS_CONTENT_CONTEXT_AUTOFILL_ADDRESS, u"Fill Address"},
     {IDS_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS, u"Passwords"},
-    {IDS_SPEECH_START_SPEAKING_MAC, u"Start Speaking"},
-    {IDS_SPEECH_STOP_SPEAKING_MAC, u"Stop Speaking"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_DEFAULT, u"&Default"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_LTR, u"&Left to Right"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_RTL, u"&Right to Left"},
 };
 // clang-format on
 

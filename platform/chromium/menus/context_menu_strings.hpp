@@ -59,7 +59,7 @@ inline constexpr int IDS_CONTENT_CONTEXT_SELECTALL = 10294;
 inline constexpr int IDS_CONTENT_CONTEXT_PARTIAL_TRANSLATE = 10295;
 inline constexpr int IDS_CONTENT_CONTEXT_LANGUAGE_SETTINGS = 10317;
 inline constexpr int IDS_COMPOSE_SUGGESTION_MAIN_TEXT = 40159;
-inline constexpr int IDS_SPEECH_MAC = 56353;
+inline constexpr int IDS_CONTENT_CONTEXT_WRITING_DIRECTION_MENU = 56353;
 inline constexpr int IDS_CONTENT_CONTEXT_EMOJI = 56396;
 
 // Passwords and sharing.
@@ -79,8 +79,9 @@ inline constexpr int IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ALWAYS = 10405;
 inline constexpr int IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ONCE = 10406;
 inline constexpr int IDS_CONTENT_CONTEXT_AUTOFILL_ADDRESS = 10407;
 inline constexpr int IDS_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS = 10408;
-inline constexpr int IDS_SPEECH_START_SPEAKING_MAC = 10409;
-inline constexpr int IDS_SPEECH_STOP_SPEAKING_MAC = 10410;
+inline constexpr int IDS_CONTENT_CONTEXT_WRITING_DIRECTION_DEFAULT = 10409;
+inline constexpr int IDS_CONTENT_CONTEXT_WRITING_DIRECTION_LTR = 10410;
+inline constexpr int IDS_CONTENT_CONTEXT_WRITING_DIRECTION_RTL = 10411;
 
 // The texts behind those ids.
 std::span<const LocalizedString> ContextMenuStrings();

@@ -8,7 +8,6 @@
 #include "platform/chromium/context_menu/context_menu_switches.hpp"
 #include "platform/chromium/context_menu/lens_overlay_settings_policy_value.hpp"
 #include "platform/chromium/menus/command_ids.hpp"
-#include "platform/chromium/menus/context_menu_command_ids.hpp"
 #include "platform/chromium/prefs/pref_names.hpp"
 
 #include "tests/support/case_name.hpp"
@@ -74,7 +73,9 @@ static_assert(IDC_CONTENT_CONTEXT_INSPECTELEMENT == 50162 && IDC_CONTENT_CONTEXT
 const Lines kPageItems = {
     "33000 &Back", "33001 &Forward", "33002 &Reload", "---", "50174 Search with Google Lens #kRegionSearchItem @lens",
 };
-const Lines kSpeechSubmenu = {"50250 Speech >", "  50251 Start Speaking", "  50252 Stop Speaking"};
+// The macOS submenu of editable fields.
+const Lines kWritingDirectionSubmenu = {"50250 Writing Direction >", "  50251 &Default", "  50252 &Left to Right",
+                                        "  50253 &Right to Left"};
 
 Lines Join(std::initializer_list<Lines> parts) {
   Lines all;
@@ -168,17 +169,17 @@ const RightClick kRightClicks[] = {
      .menu = Join({{"50220 Emoji && Symbols", "---", "50246 Fill Address", "50154 &Undo", "50155 &Redo", "---",
                     "50151 Cu&t", "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style",
                     "50156 Select &All", "---", "50179 Translate Selection to English", "---",
-                    "50164 Language Settings"}, kSpeechSubmenu})},
+                    "50164 Language Settings"}, kWritingDirectionSubmenu})},
     {.name = "EditableField",
      .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea}),
      .menu = Join({{"50220 Emoji && Symbols", "---", "50154 &Undo", "50155 &Redo", "---", "50151 Cu&t",
                     "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style", "50156 Select &All", "---",
-                    "50164 Language Settings"}, kSpeechSubmenu})},
+                    "50164 Language Settings"}, kWritingDirectionSubmenu})},
     {.name = "PasswordField",
      .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kInputPassword}),
      .menu = Join({{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste",
                     "50157 Paste and Match &Style", "50156 Select &All", "---", "50164 Language Settings"},
-                   kSpeechSubmenu})},
+                   kWritingDirectionSubmenu})},
     {.name = "EditableFieldWithMisspelledWord",
      .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea,
                        .misspelled_word = u"pasword",
@@ -425,7 +426,7 @@ TEST_F(ContextMenuTest, AppModeLeavesOutSpellingEmojiComposeAndLanguageSettings)
   EXPECT_EQ(Build(OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea})),
             Join({{"50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste",
                    "50157 Paste and Match &Style", "50156 Select &All", "---"},
-                  kSpeechSubmenu}));
+                  kWritingDirectionSubmenu}));
   EXPECT_TRUE(user_actions.actions().empty());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/appkit/string.hpp"
 #include "platform/chromium/menus/menu_model.hpp"
 
 #include <string>
@@ -12,6 +11,34 @@ namespace internal {
 
 inline constexpr std::string_view kClassPrefix = "RenderViewContextMenu::";
 
+// A label in UTF-8, for reading; an unpaired surrogate shows as U+FFFD.
+inline std::string ToUTF8(const std::u16string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      const bool paired = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+      c = paired ? 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00) : 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
 inline void Describe(const ui::MenuModel& model, const std::string& indent, std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < model.GetItemCount(); ++i) {
     const ui::MenuModel::ItemType type = model.GetTypeAt(i);
@@ -21,7 +48,7 @@ inline void Describe(const ui::MenuModel& model, const std::string& indent, std:
     }
     std::string line = indent + std::to_string(model.GetCommandIdAt(i)) + " ";
     if (type == ui::MenuModel::TYPE_CHECK) line += model.IsItemCheckedAt(i) ? "[x] " : "[ ] ";
-    line += appkit::toString(model.GetLabelAt(i));
+    line += ToUTF8(model.GetLabelAt(i));
     if (type == ui::MenuModel::TYPE_SUBMENU) line += " >";
     if (const ui::ElementIdentifier id = model.GetElementIdentifierAt(i)) {
       std::string_view name = id.GetName();
