@@ -26,10 +26,10 @@ namespace {
 
 using blink::ContextMenuDataMediaType;
 using blink::FormControlType;
-using test_support::CommandIdsOf;
-using test_support::DescribeMenu;
 using content::ContextMenuParams;
 using content::MenuItem;
+using test_support::CommandIdsOf;
+using test_support::DescribeMenu;
 using Lines = std::vector<std::string>;
 
 constexpr const char kPage[] = "https://mail.example/login";
@@ -152,6 +152,14 @@ const RightClick kRightClicks[] = {
                        .has_image_contents = true}),
      .menu = {"50123 Open &Image in New Tab", "50120 Sa&ve Image As...", "50122 Cop&y Image",
               "50121 C&opy Image Address",
+              "50127 Search Image with Google Lens #kSearchForImageItem @lens"}},
+    // The link's calling item is kept apart from the media's items.
+    {.name = "ImageInsideTelephoneLink",
+     .params = OnPage({.link_url = GURL("tel:5550100"), .unfiltered_link_url = GURL("tel:5550100"),
+                       .media_type = ContextMenuDataMediaType::kImage, .src_url = kImage,
+                       .has_image_contents = true}),
+     .menu = {"51030 Call from Pixel", "---", "50123 Open &Image in New Tab", "50120 Sa&ve Image As...",
+              "50122 Cop&y Image", "50121 C&opy Image Address",
               "50127 Search Image with Google Lens #kSearchForImageItem @lens"}},
     {.name = "ImageStillLoading",
      .params = OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage}),
