@@ -516,6 +516,86 @@ TEST_F(ContextMenuTest, ObserversAreRegisteredOnFirstUse) {
   EXPECT_NE(dynamic_cast<PrintPreviewContextMenuObserver*>(observers[2]), nullptr);
 }
 
+// A right-click in a browser whose services, features or switches differ
+// from the ordinary one, for the groups that depend on them.
+struct Variant {
+  const char* name = "";
+  ContextMenuParams params = {};
+  void (*set_up)(ContextMenuSource& source) = nullptr;
+  std::vector<base::test::FeatureRef> enabled = {};
+  std::vector<base::test::FeatureRef> disabled = {};
+  Lines menu = {};
+};
+
+void PrintTo(const Variant& row, std::ostream* out) { *out << row.name; }
+
+const ContextMenuParams kSelection = OnPage({.selection_text = u"Bienvenue"});
+const ContextMenuParams kVideo = OnPage({.media_type = ContextMenuDataMediaType::kVideo,
+                                         .media_flags = blink::kMediaLoop | blink::kMediaPictureInPicture,
+                                         .src_url = GURL("https://mail.example/welcome.webm")});
+const Lines kVideoItems = {"50140 [x] &Loop", "50141 [ ] Show &Controls", "---", "50136 Open &Video in New Tab",
+                           "50131 Sa&ve Video As..."};
+
+void UseOtherEngine(ContextMenuSource& source) {
+  source.default_search_engine = DefaultSearchEngine{.short_name = u"Seek", .has_image_search_provider = true};
+}
+
+// clang-format off
+const Variant kVariants[] = {
+    {.name = "SelectionWithOtherEngine", .params = kSelection, .set_up = &UseOtherEngine, .menu = {"50150 &Copy"}},
+    {.name = "SelectionOnPageThatCannotBeTranslated", .params = kSelection,
+     .set_up = [](ContextMenuSource& source) { source.translate->can_translate_page = false; },
+     .menu = {"50150 &Copy"}},
+    {.name = "SelectionWithoutTranslateService", .params = kSelection,
+     .set_up = [](ContextMenuSource& source) { source.translate.reset(); }, .menu = {"50150 &Copy"}},
+    {.name = "SelectionTranslatedAsPage", .params = kSelection,
+     .set_up = [](ContextMenuSource& source) { source.translate->accepts_target_language_for_selection = false; },
+     .menu = {"50150 &Copy", "50161 Translate to English"}},
+    {.name = "VideoWithEveryFrameFeature", .params = kVideo,
+     .enabled = {media::kContextMenuSaveVideoFrameAs},
+     .menu = {"50140 [x] &Loop", "50141 [ ] Show &Controls", "---", "50136 Open &Video in New Tab",
+              "50130 Save &Frame As...", "50131 Sa&ve Video As...", "50133 Copy Video Fra&me",
+              "50132 C&opy Video Address", "50137 [x] &Picture in Picture",
+              "50134 Search Video Frame with Google Lens #kSearchForVideoFrameItem @lens"}},
+    {.name = "VideoWithoutFrameFeatures", .params = kVideo,
+     .disabled = {media::kContextMenuCopyVideoFrame, media::kContextMenuSearchForVideoFrame},
+     .menu = Join({kVideoItems, {"50132 C&opy Video Address", "50137 [x] &Picture in Picture"}})},
+    {.name = "VideoFrameSearchWithOtherEngineAndNoLens", .params = kVideo,
+     .set_up = [](ContextMenuSource& source) {
+       UseOtherEngine(source);
+       source.browser->lens_overlay_supported = false;
+     },
+     .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
+                                 "50137 [x] &Picture in Picture",
+                                 "50135 Search Video Frame with Seek #kSearchForVideoFrameItem"}})},
+    {.name = "VideoFrameSearchWithoutEngine", .params = kVideo,
+     .set_up = [](ContextMenuSource& source) { source.default_search_engine.reset(); },
+     .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
+                                 "50137 [x] &Picture in Picture"}})},
+    {.name = "PdfInTheViewerFrameWithoutTheFrameFeature",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
+                       .src_url = GURL("chrome-extension://pdf/index.html")}, kPdf),
+     .set_up = [](ContextMenuSource& source) { source.contents_mime_type = "application/pdf"; },
+     .disabled = {chrome_pdf::features::kPdfOopif}, .menu = {}},
+    {.name = "PluginGuestOfThePage",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
+                       .src_url = GURL("https://cdn.example/slides.pdf")}),
+     .set_up = [](ContextMenuSource& source) { source.is_plugin_guest = true; }, .menu = kPageItems},
+};
+// clang-format on
+
+class VariantTest : public ContextMenuTest, public testing::WithParamInterface<Variant> {};
+
+TEST_P(VariantTest, GivesExactlyTheseItems) {
+  SetUpOrdinaryBrowser(source_);
+  if (GetParam().set_up) GetParam().set_up(source_);
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures(GetParam().enabled, GetParam().disabled);
+  EXPECT_EQ(Build(GetParam().params), GetParam().menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VariantTest, testing::ValuesIn(kVariants), test_support::CaseName());
+
 // Every feature the menu reads; each combination of their states is tried.
 const base::Feature* const kMenuFeatures[] = {
     &lens::features::kLensStandalone,
