@@ -17,7 +17,7 @@
 // the content type which groups apply to what was clicked and appends the
 // items of each group in a fixed order; the browser build supplies that
 // initialisation and the steps it edits, this class the state they read and
-// every step the platform keeps.
+// every step the platform keeps. This is a UI thread class.
 class RenderViewContextMenu : public RenderViewContextMenuBase {
  public:
   // Anchors of items that help bubbles point at.

@@ -13,8 +13,8 @@
 
 // The part of a page context menu that every kind of page shares: the
 // parameters of the right-click, the content type that decides the groups,
-// the menu model and the observers. A menu is built once per right-click,
-// on the UI thread, and discarded when it closes.
+// the menu model and the observers. A menu is built once per right-click and
+// discarded when it closes. This is a UI thread class.
 class RenderViewContextMenuBase : public ui::SimpleMenuModel::Delegate, public RenderViewContextMenuProxy {
  public:
   // `source` must outlive the menu.

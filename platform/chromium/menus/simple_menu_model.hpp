@@ -18,7 +18,8 @@ enum MenuSeparatorType {
 // An ordered menu built item by item: command, check and submenu items and
 // separators. A separator is never added to an empty menu nor directly after
 // another separator, so callers may ask for one wherever a group may end.
-// Reading an index past the end throws std::out_of_range.
+// Reading an index past the end throws std::out_of_range. This is a UI
+// thread class.
 //
 // The model does not own the child models of its submenu items: they must
 // outlive it.
