@@ -596,6 +596,31 @@ TEST_P(VariantTest, GivesExactlyTheseItems) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, VariantTest, testing::ValuesIn(kVariants), test_support::CaseName());
 
+TEST_F(ContextMenuTest, EveryContributorSpeaksInThePlatformsOrder) {
+  SetUpBusyBrowser(source_);
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures({features::kGlic, features::kWebAuthnUsePasskeyFromAnotherDeviceInContextMenu},
+                                {password_manager::features::kPasswordManualFallbackAvailable});
+  EXPECT_EQ(
+      Build(OnPage(
+          {.selection_text = u"Call 555 0100", .is_editable = true, .form_control_type = FormControlType::kInputText})),
+      Join({{// Passwords.
+             "50176 Suggest Password...", "50178 Manage Passwords", "50194 Use a Passkey from Another Device", "---",
+             // The field's first part, autofill, the field's second part.
+             "50220 Emoji && Symbols", "50230 Help Me Write #kComposeMenuItem (new)", "---", "50246 Fill Address",
+             "50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy", "50152 &Paste",
+             "50157 Paste and Match &Style", "50156 Select &All", "---",
+             // Glic, calling the selected number, translating it.
+             "50232 &Reload #kGlicReloadMenuItem", "50231 &Close #kGlicCloseMenuItem", "---", "51031 Call from >",
+             "  2150 Pixel", "  2151 Tablet", "---", "50179 Translate Selection to English",
+             // The field's third part.
+             "---", "50164 Language Settings"},
+            kWritingDirectionSubmenu,
+            {// Extensions, image descriptions.
+             "49000 Save \"Call 555 0100\" to notes", "---", "50201 [x] Get Image Descriptions"}}));
+  EXPECT_EQ(source_.histograms.GetSamples("PasswordGeneration.Event"), std::vector<int>{14});
+}
+
 // Every feature the menu reads; each combination of their states is tried.
 const base::Feature* const kMenuFeatures[] = {
     &lens::features::kLensStandalone,
