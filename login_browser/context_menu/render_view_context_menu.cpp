@@ -124,9 +124,9 @@ void RenderViewContextMenu::AppendPageItems() {
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   }
 
-  menu_model_.AddItem(IDC_BACK, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_BACK));
-  menu_model_.AddItem(IDC_FORWARD, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_FORWARD));
-  menu_model_.AddItem(IDC_RELOAD, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_RELOAD));
+  menu_model_.AddItemWithStringId(IDC_BACK, IDS_CONTENT_CONTEXT_BACK);
+  menu_model_.AddItemWithStringId(IDC_FORWARD, IDS_CONTENT_CONTEXT_FORWARD);
+  menu_model_.AddItemWithStringId(IDC_RELOAD, IDS_CONTENT_CONTEXT_RELOAD);
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
 
   if (base::FeatureList::IsEnabled(media::kLiveCaptionRightClick)) AppendLiveCaptionItem();

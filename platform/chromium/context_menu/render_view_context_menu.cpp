@@ -66,21 +66,19 @@ void RenderViewContextMenu::AppendPasswordItems() {
   const std::optional<PasswordManagerDriver>& driver = source_.password_manager;
   if (driver.has_value() && (params_.form_control_type == FormControlType::kInputPassword || driver->knows_field)) {
     if (driver->manual_generation_available) {
-      menu_model_.AddItem(IDC_CONTENT_CONTEXT_GENERATEPASSWORD,
-                          l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_GENERATEPASSWORD));
+      menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_GENERATEPASSWORD, IDS_CONTENT_CONTEXT_GENERATEPASSWORD);
       source_.histograms.Add("PasswordGeneration.Event", kPasswordGenerationContextMenuShown);
       added = true;
     }
     if (driver->can_show_password_manager) {
-      menu_model_.AddItem(IDC_CONTENT_CONTEXT_SHOWALLSAVEDPASSWORDS,
-                          l10n_util::GetStringUTF16(IDS_PASSWORD_MANAGER_OPEN));
+      menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_SHOWALLSAVEDPASSWORDS, IDS_PASSWORD_MANAGER_OPEN);
       added = true;
     }
   }
   if (base::FeatureList::IsEnabled(features::kWebAuthnUsePasskeyFromAnotherDeviceInContextMenu) && driver.has_value() &&
       driver->passkey_from_another_device_usable) {
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE,
-                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE));
+    menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE,
+                                    IDS_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE);
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   } else if (added) {
     menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
@@ -89,16 +87,14 @@ void RenderViewContextMenu::AppendPasswordItems() {
 
 void RenderViewContextMenu::AppendImageItems() {
   if (!params_.has_image_contents) {
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_LOAD_IMAGE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LOAD_IMAGE));
+    menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_LOAD_IMAGE, IDS_CONTENT_CONTEXT_LOAD_IMAGE);
   }
   if (!IsInGlicPanel()) {
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENIMAGENEWTAB,
-                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_OPENIMAGENEWTAB));
+    menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_OPENIMAGENEWTAB, IDS_CONTENT_CONTEXT_OPENIMAGENEWTAB);
   }
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEIMAGEAS));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYIMAGE));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGELOCATION,
-                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYIMAGELOCATION));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, IDS_CONTENT_CONTEXT_SAVEIMAGEAS);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPYIMAGE, IDS_CONTENT_CONTEXT_COPYIMAGE);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPYIMAGELOCATION, IDS_CONTENT_CONTEXT_COPYIMAGELOCATION);
 }
 
 void RenderViewContextMenu::AppendSearchWebForImageItems() {
@@ -107,34 +103,24 @@ void RenderViewContextMenu::AppendSearchWebForImageItems() {
   const int command_id = base::FeatureList::IsEnabled(lens::features::kLensStandalone) && engine->is_google
                              ? IDC_CONTENT_CONTEXT_SEARCHLENSFORIMAGE
                              : IDC_CONTENT_CONTEXT_SEARCHWEBFORIMAGE;
-  if (IsLensOverlayAvailable()) {
-    menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LENS_SEARCH_IMAGE),
-                                ui::ImageModel::FromVectorIcon(kLensIcon));
-  } else {
-    menu_model_.AddItem(command_id,
-                        l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_SEARCHWEBFORIMAGE, engine->short_name));
-  }
-  menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, kSearchForImageItem);
+  AppendSearchItem(command_id, IDS_CONTENT_CONTEXT_LENS_SEARCH_IMAGE, IDS_CONTENT_CONTEXT_SEARCHWEBFORIMAGE,
+                   kSearchForImageItem);
 }
 
 void RenderViewContextMenu::AppendVideoItems() {
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_LOOP, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LOOP));
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_CONTROLS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_CONTROLS));
+  menu_model_.AddCheckItemWithStringId(IDC_CONTENT_CONTEXT_LOOP, IDS_CONTENT_CONTEXT_LOOP);
+  menu_model_.AddCheckItemWithStringId(IDC_CONTENT_CONTEXT_CONTROLS, IDS_CONTENT_CONTEXT_CONTROLS);
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_OPENVIDEONEWTAB));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, IDS_CONTENT_CONTEXT_OPENVIDEONEWTAB);
   if (base::FeatureList::IsEnabled(media::kContextMenuSaveVideoFrameAs)) {
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS,
-                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS));
+    menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS, IDS_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS);
   }
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEAVAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEVIDEOAS));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_SAVEAVAS, IDS_CONTENT_CONTEXT_SAVEVIDEOAS);
   if (base::FeatureList::IsEnabled(media::kContextMenuCopyVideoFrame)) {
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYVIDEOFRAME,
-                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYVIDEOFRAME));
+    menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPYVIDEOFRAME, IDS_CONTENT_CONTEXT_COPYVIDEOFRAME);
   }
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYAVLOCATION,
-                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYVIDEOLOCATION));
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_PICTUREINPICTURE,
-                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_PICTUREINPICTURE));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPYAVLOCATION, IDS_CONTENT_CONTEXT_COPYVIDEOLOCATION);
+  menu_model_.AddCheckItemWithStringId(IDC_CONTENT_CONTEXT_PICTUREINPICTURE, IDS_CONTENT_CONTEXT_PICTUREINPICTURE);
 
   // Searching a frame needs an engine to search with.
   const std::optional<DefaultSearchEngine>& engine = source_.default_search_engine;
@@ -144,29 +130,22 @@ void RenderViewContextMenu::AppendVideoItems() {
   }
   const int command_id =
       engine->is_google ? IDC_CONTENT_CONTEXT_SEARCHLENSFORVIDEOFRAME : IDC_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME;
-  if (IsLensOverlayAvailable()) {
-    menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LENS_SEARCH_VIDEO_FRAME),
-                                ui::ImageModel::FromVectorIcon(kLensIcon));
-  } else {
-    menu_model_.AddItem(command_id,
-                        l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME, engine->short_name));
-  }
-  menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, kSearchForVideoFrameItem);
+  AppendSearchItem(command_id, IDS_CONTENT_CONTEXT_LENS_SEARCH_VIDEO_FRAME, IDS_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME,
+                   kSearchForVideoFrameItem);
 }
 
 void RenderViewContextMenu::AppendAudioItems() {
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_LOOP, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LOOP));
-  menu_model_.AddCheckItem(IDC_CONTENT_CONTEXT_CONTROLS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_CONTROLS));
+  menu_model_.AddCheckItemWithStringId(IDC_CONTENT_CONTEXT_LOOP, IDS_CONTENT_CONTEXT_LOOP);
+  menu_model_.AddCheckItemWithStringId(IDC_CONTENT_CONTEXT_CONTROLS, IDS_CONTENT_CONTEXT_CONTROLS);
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_OPENAUDIONEWTAB));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEAVAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEAUDIOAS));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYAVLOCATION,
-                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYAUDIOLOCATION));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_OPENAVNEWTAB, IDS_CONTENT_CONTEXT_OPENAUDIONEWTAB);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_SAVEAVAS, IDS_CONTENT_CONTEXT_SAVEAUDIOAS);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPYAVLOCATION, IDS_CONTENT_CONTEXT_COPYAUDIOLOCATION);
 }
 
 void RenderViewContextMenu::AppendCanvasItems() {
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SAVEIMAGEAS));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPYIMAGE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPYIMAGE));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_SAVEIMAGEAS, IDS_CONTENT_CONTEXT_SAVEIMAGEAS);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPYIMAGE, IDS_CONTENT_CONTEXT_COPYIMAGE);
 }
 
 void RenderViewContextMenu::AppendSpellingAndSearchSuggestionItems() {
@@ -181,7 +160,7 @@ void RenderViewContextMenu::AppendSpellingAndSearchSuggestionItems() {
   const bool misspelled = !params_.misspelled_word.empty();
   if (misspelled) menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
   const bool emoji = !misspelled && IsEmojiAllowedForField();
-  if (emoji) menu_model_.AddItem(IDC_CONTENT_CONTEXT_EMOJI, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_EMOJI));
+  if (emoji) menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_EMOJI, IDS_CONTENT_CONTEXT_EMOJI);
 
   if (source_.compose_offered) {
     AddItemWithIdentifier(IDC_CONTEXT_COMPOSE, l10n_util::GetStringUTF16(IDS_COMPOSE_SUGGESTION_MAIN_TEXT),
@@ -202,16 +181,16 @@ void RenderViewContextMenu::AppendPasswordManualFallbackItems() {
 }
 
 void RenderViewContextMenu::AppendEditableItems() {
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_UNDO, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_UNDO));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_REDO, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_REDO));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_UNDO, IDS_CONTENT_CONTEXT_UNDO);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_REDO, IDS_CONTENT_CONTEXT_REDO);
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_CUT, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_CUT));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPY, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPY));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_PASTE, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_PASTE));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_CUT, IDS_CONTENT_CONTEXT_CUT);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPY, IDS_CONTENT_CONTEXT_COPY);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_PASTE, IDS_CONTENT_CONTEXT_PASTE);
   if (params_.misspelled_word.empty()) {
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE,
-                        l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE));
-    menu_model_.AddItem(IDC_CONTENT_CONTEXT_SELECTALL, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_SELECTALL));
+    menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE,
+                                    IDS_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE);
+    menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_SELECTALL, IDS_CONTENT_CONTEXT_SELECTALL);
   }
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
 }
@@ -225,7 +204,7 @@ void RenderViewContextMenu::AppendGlicItems() {
 
 void RenderViewContextMenu::AppendCopyItem() {
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_COPY, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_COPY));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPY, IDS_CONTENT_CONTEXT_COPY);
 }
 
 void RenderViewContextMenu::AppendSharingItems() {
@@ -272,28 +251,26 @@ void RenderViewContextMenu::AppendPartialTranslateItem() {
 
 void RenderViewContextMenu::AppendLanguageSettings() {
   if (IsForceAppMode()) return;
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_LANGUAGE_SETTINGS,
-                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_LANGUAGE_SETTINGS));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_LANGUAGE_SETTINGS, IDS_CONTENT_CONTEXT_LANGUAGE_SETTINGS);
 }
 
 void RenderViewContextMenu::AppendPlatformEditableItems() {
   platform_editable_submenu_model_.Clear();
-  platform_editable_submenu_model_.AddItem(IDC_WRITING_DIRECTION_DEFAULT,
-                                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_DEFAULT));
-  platform_editable_submenu_model_.AddItem(IDC_WRITING_DIRECTION_LTR,
-                                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_LTR));
-  platform_editable_submenu_model_.AddItem(IDC_WRITING_DIRECTION_RTL,
-                                           l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_RTL));
-  menu_model_.AddSubMenu(IDC_WRITING_DIRECTION_MENU,
-                         l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_WRITING_DIRECTION_MENU),
-                         &platform_editable_submenu_model_);
+  platform_editable_submenu_model_.AddItemWithStringId(IDC_WRITING_DIRECTION_DEFAULT,
+                                                       IDS_CONTENT_CONTEXT_WRITING_DIRECTION_DEFAULT);
+  platform_editable_submenu_model_.AddItemWithStringId(IDC_WRITING_DIRECTION_LTR,
+                                                       IDS_CONTENT_CONTEXT_WRITING_DIRECTION_LTR);
+  platform_editable_submenu_model_.AddItemWithStringId(IDC_WRITING_DIRECTION_RTL,
+                                                       IDS_CONTENT_CONTEXT_WRITING_DIRECTION_RTL);
+  menu_model_.AddSubMenuWithStringId(IDC_WRITING_DIRECTION_MENU, IDS_CONTENT_CONTEXT_WRITING_DIRECTION_MENU,
+                                     &platform_editable_submenu_model_);
 }
 
 void RenderViewContextMenu::AppendRotationItems() {
   if ((params_.media_flags & blink::kMediaCanRotate) == 0) return;
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_ROTATECW, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ROTATECW));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_ROTATECCW, l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_ROTATECCW));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_ROTATECW, IDS_CONTENT_CONTEXT_ROTATECW);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_ROTATECCW, IDS_CONTENT_CONTEXT_ROTATECCW);
 }
 
 void RenderViewContextMenu::AppendAllExtensionItems() {
@@ -315,12 +292,9 @@ void RenderViewContextMenu::AppendAccessibilityLabelsItems() {
 
 void RenderViewContextMenu::AppendDevtoolsForUnpackedExtensions() {
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_RELOAD_PACKAGED_APP,
-                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_RELOAD_PACKAGED_APP));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_RESTART_PACKAGED_APP,
-                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_RESTART_APP));
-  menu_model_.AddItem(IDC_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE,
-                      l10n_util::GetStringUTF16(IDS_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE));
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_RELOAD_PACKAGED_APP, IDS_CONTENT_CONTEXT_RELOAD_PACKAGED_APP);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_RESTART_PACKAGED_APP, IDS_CONTENT_CONTEXT_RESTART_APP);
+  menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE, IDS_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE);
 }
 
 void RenderViewContextMenu::AppendPrintPreviewItems() {
@@ -347,7 +321,7 @@ void RenderViewContextMenu::AppendRegionSearchItem() {
 
 void RenderViewContextMenu::AppendSendTabToSelfItem() {
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
-  menu_model_.AddItem(IDC_SEND_TAB_TO_SELF, l10n_util::GetStringUTF16(IDS_CONTEXT_MENU_SEND_TAB_TO_SELF));
+  menu_model_.AddItemWithStringId(IDC_SEND_TAB_TO_SELF, IDS_CONTEXT_MENU_SEND_TAB_TO_SELF);
   menu_model_.AddSeparator(ui::NORMAL_SEPARATOR);
 }
 
@@ -355,6 +329,18 @@ void RenderViewContextMenu::AppendTranslateItem() {
   menu_model_.AddItem(
       IDC_CONTENT_CONTEXT_TRANSLATE,
       l10n_util::GetStringFUTF16(IDS_CONTENT_CONTEXT_TRANSLATE, source_.translate->target_language_name));
+}
+
+void RenderViewContextMenu::AppendSearchItem(int command_id, int lens_label, int engine_label,
+                                             ui::ElementIdentifier identifier) {
+  if (IsLensOverlayAvailable()) {
+    menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF16(lens_label),
+                                ui::ImageModel::FromVectorIcon(kLensIcon));
+  } else {
+    menu_model_.AddItem(command_id,
+                        l10n_util::GetStringFUTF16(engine_label, source_.default_search_engine->short_name));
+  }
+  menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, identifier);
 }
 
 void RenderViewContextMenu::AddItemWithIdentifier(int command_id, const std::u16string& label,

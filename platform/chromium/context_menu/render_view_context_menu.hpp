@@ -84,7 +84,11 @@ class RenderViewContextMenu : public RenderViewContextMenuBase {
   // The click-to-call items for the link, else for the selected text.
   void AppendClickToCallItem();
 
-  // Adds a localized item and gives it `identifier`.
+  // Adds an item that searches for what was clicked, with the default
+  // search engine there: Lens's label and icon when the window offers Lens,
+  // else the engine's label naming the engine.
+  void AppendSearchItem(int command_id, int lens_label, int engine_label, ui::ElementIdentifier identifier);
+  // Adds an item and gives it `identifier`.
   void AddItemWithIdentifier(int command_id, const std::u16string& label, ui::ElementIdentifier identifier);
 
   // The platform's answers that the steps read.

@@ -1,5 +1,7 @@
 #include "platform/chromium/menus/simple_menu_model.hpp"
 
+#include "platform/chromium/menus/l10n_util.hpp"
+
 #include <stdexcept>
 #include <utility>
 
@@ -27,6 +29,18 @@ void SimpleMenuModel::AddCheckItem(int command_id, std::u16string label) {
 void SimpleMenuModel::AddSubMenu(int command_id, std::u16string label, MenuModel* model) {
   if (model == nullptr) throw std::invalid_argument("a submenu item needs a child model");
   AppendItem(TYPE_SUBMENU, command_id, std::move(label)).submenu = model;
+}
+
+void SimpleMenuModel::AddItemWithStringId(int command_id, int string_id) {
+  AddItem(command_id, l10n_util::GetStringUTF16(string_id));
+}
+
+void SimpleMenuModel::AddCheckItemWithStringId(int command_id, int string_id) {
+  AddCheckItem(command_id, l10n_util::GetStringUTF16(string_id));
+}
+
+void SimpleMenuModel::AddSubMenuWithStringId(int command_id, int string_id, MenuModel* model) {
+  AddSubMenu(command_id, l10n_util::GetStringUTF16(string_id), model);
 }
 
 void SimpleMenuModel::AddSeparator(MenuSeparatorType /*separator_type*/) {

@@ -40,6 +40,10 @@ class SimpleMenuModel : public MenuModel {
   void AddItemWithIcon(int command_id, std::u16string label, ImageModel icon);
   void AddCheckItem(int command_id, std::u16string label);
   void AddSubMenu(int command_id, std::u16string label, MenuModel* model);
+  // The same, labelled with the localized string `string_id`.
+  void AddItemWithStringId(int command_id, int string_id);
+  void AddCheckItemWithStringId(int command_id, int string_id);
+  void AddSubMenuWithStringId(int command_id, int string_id, MenuModel* model);
   // Adds a separator unless the menu is empty or already ends in one.
   void AddSeparator(MenuSeparatorType separator_type);
 

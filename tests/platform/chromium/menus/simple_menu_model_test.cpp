@@ -1,5 +1,7 @@
 #include "platform/chromium/menus/simple_menu_model.hpp"
 
+#include "platform/chromium/menus/context_menu_strings.hpp"
+
 #include "tests/support/case_name.hpp"
 #include "tests/support/chromium/menu_description.hpp"
 
@@ -94,6 +96,15 @@ TEST(SimpleMenuModelTest, ItemsCarryIdentifiersIconsNewMarksAndChildren) {
   EXPECT_FALSE(model.GetElementIdentifierAt(1));
   EXPECT_EQ(model.GetSubmenuModelAt(0), nullptr);
   EXPECT_THROW(model.AddSubMenu(3, u"none", nullptr), std::invalid_argument);
+}
+
+TEST(SimpleMenuModelTest, TakesLabelsFromTheLocalizedStrings) {
+  ui::SimpleMenuModel child(nullptr);
+  ui::SimpleMenuModel model(nullptr);
+  model.AddItemWithStringId(1, IDS_CONTENT_CONTEXT_BACK);
+  model.AddCheckItemWithStringId(2, IDS_CONTENT_CONTEXT_LOOP);
+  model.AddSubMenuWithStringId(3, IDS_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_MULTIPLE_DEVICES, &child);
+  EXPECT_EQ(DescribeMenu(model), (Lines{"1 &Back", "2 [ ] &Loop", "3 Call from >"}));
 }
 
 TEST(SimpleMenuModelTest, FindsAndRemovesItemsByPosition) {
