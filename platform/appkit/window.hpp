@@ -3,6 +3,7 @@
 #include "platform/appkit/button.hpp"
 #include "platform/appkit/geometry.hpp"
 #include "platform/appkit/message_log.hpp"
+#include "platform/appkit/unrecognized_selector.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -63,12 +64,6 @@ struct OptionalWindowSetters {
             .setShowsResizeIndicator = false};
   }
   bool has(WindowSelector selector) const;
-};
-
-// A message sent to a window that does not respond to it.
-class UnrecognizedSelector : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
 };
 
 // The height a titled window's title bar adds to its content rectangle.
