@@ -13,6 +13,8 @@
 #include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
 
+#include <cstddef>
+
 using content::ContextMenuContentType;
 
 void RenderViewContextMenu::InitMenu() {
@@ -93,7 +95,7 @@ void RenderViewContextMenu::InitMenu() {
     AppendCurrentExtensionItems();
   }
 
-  // The developer tools' own pages describe their images themselves.
+  // Image descriptions are for web pages, not the developer tools' own.
   if (!IsDevToolsURL(params_.page_url)) AppendAccessibilityLabelsItems();
 
   if (content_type_->SupportsGroup(ContextMenuContentType::ITEM_GROUP_DEVELOPER)) AppendDeveloperItems();
