@@ -1,5 +1,6 @@
 #include "platform/chromium/menus/localized_string.hpp"
 
+#include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/main_menu_strings.hpp"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 // One line per area.
 const std::span<const LocalizedString> kTables[] = {
     MainMenuStrings(),
+    ContextMenuStrings(),
 };
 
 }  // namespace
