@@ -1,5 +1,6 @@
 #include "platform/chromium/menus/localized_string.hpp"
 
+#include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/main_menu_strings.hpp"
 #include "platform/chromium/menus/tab_strip_strings.hpp"
 
@@ -8,6 +9,7 @@ namespace {
 // One line per area.
 const std::span<const LocalizedString> kTables[] = {
     MainMenuStrings(),
+    ContextMenuStrings(),
     TabStripStrings(),
 };
 

@@ -7,4 +7,11 @@ void RegisterProfilePrefs(PrefRegistrySimple* registry) {
   // the user says otherwise.
   registry->RegisterBooleanPref(prefs::kShowForwardButton, true);
   registry->RegisterBooleanPref(prefs::kShowHomeButton, false);
+
+  // Page context menu: calls from other devices are allowed, live captions
+  // and image descriptions are off, and the Lens overlay is allowed.
+  registry->RegisterBooleanPref(prefs::kClickToCallEnabled, true);
+  registry->RegisterBooleanPref(prefs::kLiveCaptionEnabled, false);
+  registry->RegisterBooleanPref(prefs::kAccessibilityImageLabelsEnabled, false);
+  registry->RegisterIntegerPref(prefs::kLensOverlaySettings, 0);
 }
