@@ -104,6 +104,7 @@ inline constexpr int IDC_HELP_PAGE_VIA_MENU = 40020;
 inline constexpr int IDC_MANAGE_EXTENSIONS = 40022;
 inline constexpr int IDC_DEV_TOOLS_INSPECT = 40023;
 inline constexpr int IDC_BOOKMARKS_MENU = 40029;
+inline constexpr int IDC_SHOW_AVATAR_MENU = 40134;
 inline constexpr int IDC_TOGGLE_FULLSCREEN_TOOLBAR = 40250;
 inline constexpr int IDC_CUSTOMIZE_TOUCH_BAR = 40251;
 inline constexpr int IDC_TOGGLE_JAVASCRIPT_APPLE_EVENTS = 40253;

@@ -2,6 +2,7 @@
 
 #include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/main_menu_strings.hpp"
+#include "platform/chromium/menus/tab_strip_strings.hpp"
 
 namespace {
 
@@ -9,6 +10,7 @@ namespace {
 const std::span<const LocalizedString> kTables[] = {
     MainMenuStrings(),
     ContextMenuStrings(),
+    TabStripStrings(),
 };
 
 }  // namespace
