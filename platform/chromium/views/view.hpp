@@ -3,7 +3,7 @@
 #include "platform/chromium/views/ax_role.hpp"
 #include "platform/chromium/views/background.hpp"
 #include "platform/chromium/views/element_identifier.hpp"
-#include "platform/chromium/views/flex_specification.hpp"
+#include "platform/chromium/views/flex_layout_types.hpp"
 #include "platform/chromium/views/insets.hpp"
 #include "platform/chromium/views/layer.hpp"
 #include "platform/chromium/views/layout_manager.hpp"
