@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libasio-dev nlohmann-json3-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  dbus-daemon clang libclang-rt-14-dev
+  libicu-dev dbus-daemon clang libclang-rt-14-dev
   dunst xvfb libnotify-bin
 )
 

@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and runs every test: the plain build,
 # then under AddressSanitizer with UBSan, then under ThreadSanitizer, then a
 # short libFuzzer run over the command line framing.
+#   scripts/test.sh --quick    the plain build and its tests only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,6 +23,9 @@ run_tests() {
 
 configure_and_build plain
 run_tests plain
+if [ "${1:-}" = --quick ]; then
+  exit 0
+fi
 
 configure_and_build asan
 run_tests asan

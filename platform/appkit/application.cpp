@@ -1,5 +1,7 @@
 #include "platform/appkit/application.hpp"
 
+#include "platform/appkit/menu.hpp"
+
 namespace appkit {
 namespace {
 
@@ -54,6 +56,26 @@ void NSApplication::setDelegate(NSApplicationDelegate* delegate) {
 void NSApplication::terminate() {
   log_->record(receiverName(), "terminate:");
   terminated_ = true;
+}
+
+void NSApplication::setMainMenu(std::shared_ptr<NSMenu> menu) {
+  log_->record(receiverName(), "setMainMenu:", menuText(menu.get()));
+  mainMenu_ = std::move(menu);
+}
+
+void NSApplication::setServicesMenu(std::shared_ptr<NSMenu> menu) {
+  log_->record(receiverName(), "setServicesMenu:", menuText(menu.get()));
+  servicesMenu_ = std::move(menu);
+}
+
+void NSApplication::setWindowsMenu(std::shared_ptr<NSMenu> menu) {
+  log_->record(receiverName(), "setWindowsMenu:", menuText(menu.get()));
+  windowsMenu_ = std::move(menu);
+}
+
+void NSApplication::setHelpMenu(std::shared_ptr<NSMenu> menu) {
+  log_->record(receiverName(), "setHelpMenu:", menuText(menu.get()));
+  helpMenu_ = std::move(menu);
 }
 
 NSNotification NSApplication::notification(const char* name) { return NSNotification{name, this}; }

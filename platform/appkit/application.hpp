@@ -3,6 +3,7 @@
 #include "platform/appkit/application_delegate.hpp"
 #include "platform/appkit/image.hpp"
 #include "platform/appkit/message_log.hpp"
+#include "platform/appkit/object.hpp"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,9 @@ enum NSApplicationActivationPolicy : long {
 // would deliver are driven by the caller through `finishLaunching`,
 // `activate`, `reopen` and `lastWindowDidClose`; they send the delegate what
 // the application would and are not themselves recorded.
-class NSApplication {
+class NSMenu;
+
+class NSApplication : public NSObject {
  public:
   static constexpr const char* kClassName = "NSApplication";
 
@@ -45,7 +48,7 @@ class NSApplication {
   static void resetSharedApplication();
 
   explicit NSApplication(std::shared_ptr<MessageLog> log = std::make_shared<MessageLog>());
-  virtual ~NSApplication();
+  ~NSApplication() override;
   NSApplication(const NSApplication&) = delete;
   NSApplication& operator=(const NSApplication&) = delete;
 
@@ -86,6 +89,21 @@ class NSApplication {
   // stays, as when the window server refuses the change.
   void setAcceptsActivationPolicyChanges(bool accepts) { acceptsPolicyChanges_ = accepts; }
 
+  // The menus the application shows and fills: the main menu, the
+  // Services submenu the system fills with the available services, and the
+  // Window and Help menus the system adds its own items to. Each setter
+  // retains what it is given; nil clears.
+  void setMainMenu(std::shared_ptr<NSMenu> menu);
+  const std::shared_ptr<NSMenu>& mainMenu() const { return mainMenu_; }
+  void setServicesMenu(std::shared_ptr<NSMenu> menu);
+  const std::shared_ptr<NSMenu>& servicesMenu() const { return servicesMenu_; }
+  void setWindowsMenu(std::shared_ptr<NSMenu> menu);
+  const std::shared_ptr<NSMenu>& windowsMenu() const { return windowsMenu_; }
+  void setHelpMenu(std::shared_ptr<NSMenu> menu);
+  const std::shared_ptr<NSMenu>& helpMenu() const { return helpMenu_; }
+
+  std::string description() const override { return receiverName(); }
+
   const std::shared_ptr<MessageLog>& messageLog() const { return log_; }
 
  protected:
@@ -104,6 +122,10 @@ class NSApplication {
   std::optional<NSImage> icon_;
   NSApplicationDelegate* delegate_ = nullptr;
   bool terminated_ = false;
+  std::shared_ptr<NSMenu> mainMenu_;
+  std::shared_ptr<NSMenu> servicesMenu_;
+  std::shared_ptr<NSMenu> windowsMenu_;
+  std::shared_ptr<NSMenu> helpMenu_;
 };
 
 // The shared application; null until `sharedApplication` made it.

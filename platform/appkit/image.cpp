@@ -42,4 +42,10 @@ std::optional<NSImage> NSImage::initWithContentsOfFile(const std::string& path) 
   return NSImage(path, std::move(*data));
 }
 
+std::optional<NSImage> NSImage::imageWithPrivateSystemSymbolName(const NSString& name,
+                                                                 const std::optional<NSString>& description) {
+  if (name.empty()) return std::nullopt;
+  return NSImage(name, description);
+}
+
 }  // namespace appkit

@@ -189,6 +189,26 @@ void NSWindow::setMaxSize(NSSize size) {
   maxSize_ = size;
 }
 
+NSSize NSWindow::contentMinSize() {
+  record("contentMinSize");
+  return contentMinSize_;
+}
+
+void NSWindow::setContentMinSize(NSSize size) {
+  record("setContentMinSize:", toString(size));
+  contentMinSize_ = size;
+}
+
+NSSize NSWindow::contentMaxSize() {
+  record("contentMaxSize");
+  return contentMaxSize_;
+}
+
+void NSWindow::setContentMaxSize(NSSize size) {
+  record("setContentMaxSize:", toString(size));
+  contentMaxSize_ = size;
+}
+
 void NSWindow::setReleasedWhenClosed(bool released) {
   record("setReleasedWhenClosed:", boolText(released));
   releasedWhenClosed_ = released;

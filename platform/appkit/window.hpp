@@ -3,6 +3,7 @@
 #include "platform/appkit/button.hpp"
 #include "platform/appkit/geometry.hpp"
 #include "platform/appkit/message_log.hpp"
+#include "platform/appkit/unrecognized_selector.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -56,14 +57,13 @@ struct OptionalWindowSetters {
   bool setShowsResizeIndicator = true;
 
   static constexpr OptionalWindowSetters all() { return {}; }
-  static constexpr OptionalWindowSetters none() { return {false, false, false, false}; }
+  static constexpr OptionalWindowSetters none() {
+    return {.setCollectionBehavior = false,
+            .setMovable = false,
+            .setMovableByWindowBackground = false,
+            .setShowsResizeIndicator = false};
+  }
   bool has(WindowSelector selector) const;
-};
-
-// A message sent to a window that does not respond to it.
-class UnrecognizedSelector : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
 };
 
 // The height a titled window's title bar adds to its content rectangle.
@@ -108,10 +108,17 @@ class NSWindow {
   NSRect frame();
   void setFrame(NSRect frame, bool display);
 
+  // The smallest and largest frame (title bar included).
   NSSize minSize();
   void setMinSize(NSSize size);
   NSSize maxSize();
   void setMaxSize(NSSize size);
+  // The smallest and largest content rectangle, kept apart from the frame's
+  // limits. An empty size sets no limit.
+  NSSize contentMinSize();
+  void setContentMinSize(NSSize size);
+  NSSize contentMaxSize();
+  void setContentMaxSize(NSSize size);
 
   void setReleasedWhenClosed(bool released);
   void setTitlebarAppearsTransparent(bool transparent);
@@ -149,6 +156,8 @@ class NSWindow {
   bool showsResizeIndicator_ = true;
   NSSize minSize_{};
   NSSize maxSize_{};
+  NSSize contentMinSize_{};
+  NSSize contentMaxSize_{};
   bool releasedWhenClosed_ = true;
   bool titlebarAppearsTransparent_ = false;
   NSWindowTitleVisibility titleVisibility_ = NSWindowTitleVisible;

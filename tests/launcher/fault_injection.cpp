@@ -5,7 +5,10 @@
 //   "calloc"    the argument vector cannot be allocated;
 //   "strdup:N"  the Nth copy (1 = the target path) cannot be made;
 //   "bundle"    the launcher's own bundle path cannot be obtained.
-// Without it the build behaves as the launcher.
+// TOVANU_TEST_EXECUTABLE_PATH gives the path by which the system names the
+// running executable, so that its bundle path may be one the running
+// system never gives on Linux (with "." and ".." components or doubled
+// separators). Without either the build behaves as the launcher.
 
 #include "platform/foundation/bundle.hpp"
 
@@ -58,6 +61,9 @@ char* __wrap_strdup(const char* text) {
 
 std::optional<foundation::Bundle> __wrap__ZN10foundation6Bundle10mainBundleEv() {
   if (failing("bundle")) return std::nullopt;
+  if (const char* executable = std::getenv("TOVANU_TEST_EXECUTABLE_PATH")) {
+    return foundation::Bundle::forExecutable(executable);
+  }
   return __real__ZN10foundation6Bundle10mainBundleEv();
 }
 

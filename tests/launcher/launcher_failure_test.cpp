@@ -70,6 +70,50 @@ INSTANTIATE_TEST_SUITE_P(Table, LauncherAllocationFailure,
                                            AllocationCase{"TheLastArgumentCopy", "strdup:3"}),
                          test_support::CaseName());
 
+struct BundlePathCase {
+  const char* name;
+  // The launcher's executable path as the system names it, for the
+  // installation folder `root`; its bundle path is not in standard form.
+  std::string (*executable)(const fs::path& root);
+};
+
+constexpr const char* kLauncherInBundle = "Tovanu Login Launcher.app/Contents/MacOS/Tovanu Login Launcher";
+
+void PrintTo(const BundlePathCase& c, std::ostream* out) { *out << c.name; }
+
+class LauncherBundlePath : public LauncherFailureTest, public ::testing::WithParamInterface<BundlePathCase> {};
+
+// The browser is found from the standardized folder of the bundle, and
+// started by that path: a dot-dot through a folder that does not exist
+// resolves only once standardized, and the other forms would reach the
+// browser under a path that is not its own.
+TEST_P(LauncherBundlePath, BrowserIsStartedByThePathOfTheStandardizedFolder) {
+  ChildProcess::Options options;
+  options.unset = {"TOVANU_TEST_FAIL"};
+  options.environment = {{"TOVANU_TEST_EXECUTABLE_PATH", GetParam().executable(folder.root())}};
+  ChildProcess child = ChildProcess::start(folder.launcher().string(), {"Tovanu Login Launcher", "kept"}, options);
+  ASSERT_EQ(child.wait(kTimeout), 0) << child.stderrText();
+  const auto report = parseBrowserReport(child.stdoutText());
+  ASSERT_TRUE(report) << child.stdoutText();
+  EXPECT_EQ(report->argv, (std::vector<std::string>{folder.target().string(), "kept"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LauncherBundlePath,
+                         ::testing::Values(BundlePathCase{"DotDotThroughAMissingFolder",
+                                                          [](const fs::path& root) {
+                                                            return root.string() + "/gone/../" + kLauncherInBundle;
+                                                          }},
+                                           BundlePathCase{"SingleDots",
+                                                          [](const fs::path& root) {
+                                                            return root.string() + "/././" + kLauncherInBundle;
+                                                          }},
+                                           BundlePathCase{"DoubledSeparators",
+                                                          [](const fs::path& root) {
+                                                            return root.parent_path().string() + "//" +
+                                                                   root.filename().string() + "//" + kLauncherInBundle;
+                                                          }}),
+                         test_support::CaseName());
+
 TEST_F(LauncherFailureTest, WithoutItsBundlePathTheLauncherNamesTheSuffixAloneAndDoesNotLookInTheCurrentFolder) {
   // The browser stands at the suffix relative to the current folder; with no
   // bundle path there is no target, so it must not be started.

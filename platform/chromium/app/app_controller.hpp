@@ -2,15 +2,26 @@
 
 #include "platform/appkit/application.hpp"
 #include "platform/appkit/application_delegate.hpp"
+#include "platform/appkit/menu.hpp"
+#include "platform/appkit/menu_item.hpp"
 #include "platform/appkit/message_log.hpp"
 #include "platform/appkit/notification_center.hpp"
+#include "platform/appkit/object.hpp"
 #include "platform/appkit/window_class.hpp"
 #include "platform/chromium/app/as_web_authentication_session_web_browser_session_manager.hpp"
 #include "platform/chromium/app/chrome_browser_cloud_management_register_watcher.hpp"
+#include "platform/chromium/app/history_menu_bridge.hpp"
 #include "platform/chromium/app/keep_alive.hpp"
+#include "platform/chromium/app/tab_menu_bridge.hpp"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+class Browser;
+class Profile;
 
 // The browser's application delegate. On the platform it is an Objective-C
 // class, so its methods keep the shape of their selectors. This is a UI
@@ -25,7 +36,7 @@
 //
 // The first controller made is the shared one (`sharedController`), to which
 // the platform's quit path and the enrollment watcher send their messages.
-class AppController : public appkit::NSApplicationDelegate {
+class AppController : public appkit::NSObject, public appkit::NSApplicationDelegate {
  public:
   // `enrollment` is the browser's enrollment watcher, or null when there is
   // none; `keep_alives` takes the hold made when launching finished.
@@ -55,6 +66,29 @@ class AppController : public appkit::NSApplicationDelegate {
   bool applicationShouldHandleReopen(appkit::NSApplication& application, bool hasVisibleWindows) override;
   bool applicationShouldTerminateAfterLastWindowClosed(appkit::NSApplication& application) override;
 
+  // The last-used profile changed to `profile`: the main menu's Bookmarks
+  // item gets the profile's bookmark submenu and keeps its hidden state, and
+  // a history menu bridge is made for the profile. Nothing when the profile
+  // is the last-used one already.
+  void setLastProfile(Profile* profile);
+
+  // The window of `browser` became main. For a normal browser the tab menu
+  // bridge lists `tabs`, its open tabs (the stand-in's browsers keep none,
+  // so the caller gives them); for any other kind of browser the bridge is
+  // dropped.
+  void windowDidBecomeMain(const Browser& browser, std::vector<TabMenuBridge::Tab> tabs);
+
+  // Validates an item that sends `commandDispatch:` while no browser window
+  // takes it: the show-as-tab item is hidden each time and disabled; the
+  // stand-in enables every other item.
+  bool validateUserInterfaceItem(appkit::NSMenuItem& item);
+
+  HistoryMenuBridge* historyMenuBridge() const { return history_menu_bridge_.get(); }
+  TabMenuBridge* tabMenuBridge() const { return tab_menu_bridge_.get(); }
+
+  // appkit::NSObject:
+  std::string description() const override { return "AppController"; }
+
   // Releases the keep-alive taken when launching finished; nothing when none
   // is held.
   void allowApplicationToTerminate();
@@ -67,10 +101,15 @@ class AppController : public appkit::NSApplicationDelegate {
   const std::shared_ptr<appkit::MessageLog>& messageLog() const { return log_; }
 
  private:
-  // The platform's menu set-up steps.
+  // The platform's menu set-up steps. The profile step takes the People
+  // item (tagged IDC_PROFILE_MAIN_MENU) out of the main menu, so no profile
+  // menu is ever shown.
   void initMenuState();
   void initProfileMenu();
   void initShareMenu();
+
+  // The profile's bookmark submenu, made on first use.
+  std::shared_ptr<appkit::NSMenu> BookmarkMenuForProfile(Profile* profile);
 
   // While the machine-level cloud-management enrollment at start-up is
   // pending: the watcher exists and either its dialog is showing or its wait
@@ -95,4 +134,10 @@ class AppController : public appkit::NSApplicationDelegate {
   // Taken when launching finished, released by `allowApplicationToTerminate`.
   std::optional<ScopedKeepAlive> keep_alive_;
   bool terminating_ = false;
+  // The menus' state: the last-used profile, each profile's bookmark menu,
+  // and the bridges that fill the History and Tab menus.
+  Profile* last_profile_ = nullptr;
+  std::map<const Profile*, std::shared_ptr<appkit::NSMenu>> bookmark_menus_;
+  std::unique_ptr<HistoryMenuBridge> history_menu_bridge_;
+  std::unique_ptr<TabMenuBridge> tab_menu_bridge_;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/chromium/window/command_updater.hpp"
 #include "platform/chromium/window/web_app_browser_controller.hpp"
 
 #include <optional>
+
+class Profile;
 
 // One browser: a window's worth of tabs of one kind.
 class Browser {
@@ -24,6 +27,17 @@ class Browser {
     bool can_resize = true;
     bool can_maximize = true;
     bool can_fullscreen = true;
+    // The profile the browser's tabs belong to; outlives the browser.
+    Profile* profile = nullptr;
+    // For a web app: whether its window has a tab strip, and whether that
+    // tab strip does without a new-tab button.
+    bool web_app_has_tab_strip = false;
+    bool web_app_hides_new_tab_button = false;
+  };
+
+  // What a browser's window may have.
+  enum WindowFeature {
+    FEATURE_TABSTRIP = 1 << 1,
   };
 
   explicit Browser(const CreateParams& params);
@@ -31,6 +45,12 @@ class Browser {
   Type type() const { return type_; }
   bool is_type_normal() const { return type_ == TYPE_NORMAL; }
   bool is_type_picture_in_picture() const { return type_ == TYPE_PICTURE_IN_PICTURE; }
+  Profile* profile() const { return profile_; }
+  // A normal browser has a tab strip, and so does a web app whose window
+  // has one.
+  bool SupportsWindowFeature(WindowFeature feature) const;
+  // The browser's commands and their enabled state.
+  CommandUpdater* command_controller() { return &command_controller_; }
 
   // The web-app controller, or null when the browser has none.
   const web_app::WebAppBrowserController* app_controller() const {
@@ -47,4 +67,6 @@ class Browser {
   bool can_resize_;
   bool can_maximize_;
   bool can_fullscreen_;
+  Profile* profile_;
+  CommandUpdater command_controller_;
 };

@@ -39,6 +39,9 @@ void Widget::RemoveObserver(WidgetObserver* observer) { std::erase(observers_, o
 
 void Widget::ApplySizeConstraints() {
   if (window_ == nullptr || delegate_ == nullptr) return;
+  window_->setContentMinSize(minimum_size_);
+  window_->setContentMaxSize(maximum_size_);
+
   const bool can_resize = delegate_->CanResize();
   const bool resizable = can_resize && (IsEmpty(minimum_size_) || minimum_size_ != maximum_size_);
   const bool zoomable = can_resize && delegate_->CanMaximize();

@@ -27,8 +27,8 @@ class Widget {
 
   WidgetDelegate* widget_delegate() const { return delegate_; }
 
-  // Takes the window the native widget made and applies the size limits to
-  // it; null lets go of it.
+  // Takes the window the native widget made and applies the size
+  // constraints to it; null lets go of it.
   void SetNativeWindow(appkit::NSWindow* window);
   appkit::NSWindow* GetNativeWindow() const { return window_; }
 
@@ -39,8 +39,9 @@ class Widget {
   appkit::NSSize GetMinimumSize() const { return minimum_size_; }
   appkit::NSSize GetMaximumSize() const { return maximum_size_; }
 
-  // The delegate's permissions or the size limits changed: applies them to
-  // the window again, then tells the observers.
+  // The delegate's permissions or the size limits changed: applies all of
+  // them to the window again (content limits, resizable bit, zoom button,
+  // full-screen behaviour), then tells the observers.
   void OnSizeConstraintsChanged();
 
   void AddObserver(WidgetObserver* observer);
@@ -49,7 +50,8 @@ class Widget {
  private:
   friend class WidgetDelegate;
 
-  // The window gets the resizable style bit only if the delegate can resize
+  // The window's content limits become the widget's minimum and maximum
+  // size. It gets the resizable style bit only if the delegate can resize
   // and the minimum size is empty or differs from the maximum; the zoom
   // button is enabled and full-screen-primary set only if it can both
   // resize and maximize.

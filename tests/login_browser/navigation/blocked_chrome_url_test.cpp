@@ -101,8 +101,15 @@ TEST(BlockedChromeURLTest, FirstRunTabPassesTheCheck) {
   EXPECT_FALSE(IsTovanuBlockedChromeURL(GURL("chrome://new-tab-page-third-party/")));
 }
 
-// Each row runs in the main frame and in a subframe of the allowed page:
-// the check treats both alike.
+// The check reads the URL alone, so each row runs once here.
+class HeadCheckTest : public testing::TestWithParam<URLCase> {};
+
+TEST_P(HeadCheckTest, Decides) { EXPECT_EQ(IsTovanuBlockedChromeURL(GURL(GetParam().url)), GetParam().blocked); }
+
+INSTANTIATE_TEST_SUITE_P(URLs, HeadCheckTest, testing::ValuesIn(kURLCases), test_support::CaseName());
+
+// Each row's navigation runs in the main frame and in a subframe of the
+// allowed page: the check treats both alike.
 class BlockedChromeURLTest : public testing::TestWithParam<std::tuple<URLCase, bool>> {
  protected:
   void SetUp() override {
@@ -122,10 +129,9 @@ class BlockedChromeURLTest : public testing::TestWithParam<std::tuple<URLCase, b
   GURL before_;
 };
 
-TEST_P(BlockedChromeURLTest, HeadCheckDecides) { EXPECT_EQ(IsTovanuBlockedChromeURL(GURL(row().url)), row().blocked); }
-
 TEST_P(BlockedChromeURLTest, BlockingThrottleHeadsTheListOfBlockedNavigationsOnly) {
   NavigationRequest navigation(contents_, *frame_, GURL(row().url));
+  ASSERT_EQ(navigation.IsInMainFrame(), !subframe());
   navigation.throttle_registry().RegisterNavigationThrottles();
 
   Names expected = kPlatformThrottles;
@@ -135,6 +141,7 @@ TEST_P(BlockedChromeURLTest, BlockingThrottleHeadsTheListOfBlockedNavigationsOnl
 
 TEST_P(BlockedChromeURLTest, BlockedNavigationIsDroppedBeforeAnyRequest) {
   NavigationRequest& navigation = contents_.Navigate(*frame_, GURL(row().url));
+  ASSERT_EQ(navigation.IsInMainFrame(), !subframe());
 
   if (row().blocked) {
     EXPECT_EQ(navigation.state(), State::kCanceled);

@@ -17,12 +17,12 @@ using views::NativeWidgetMacNSWindowClass;
 struct KindCase {
   const char* name;
   Browser::CreateParams browser;
-  NativeWidgetMacNSWindowClass windowClass;
-  const char* className;
+  NativeWidgetMacNSWindowClass window_class;
+  const char* class_name;
   appkit::NSWindowStyleMask style;
-  bool transparentTitleBar;
-  bool titleHidden;
-  bool locked;
+  bool transparent_title_bar = false;
+  bool title_hidden = false;
+  bool locked = false;
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
@@ -53,13 +53,13 @@ TEST_P(BrowserWindowKindTest, ParametersLockAndTouchBarFollowTheBrowser) {
 
   views::NativeWidgetNSWindowParams params;
   frame_.PopulateCreateWindowParams({}, &params);
-  EXPECT_EQ(params.window_class, c.windowClass);
+  EXPECT_EQ(params.window_class, c.window_class);
   EXPECT_EQ(params.style_mask, c.style);
-  EXPECT_EQ(params.titlebar_appears_transparent, c.transparentTitleBar);
-  EXPECT_EQ(params.window_title_hidden, c.titleHidden);
+  EXPECT_EQ(params.titlebar_appears_transparent, c.transparent_title_bar);
+  EXPECT_EQ(params.window_title_hidden, c.title_hidden);
   EXPECT_TRUE(params.animation_enabled);
   // The kinds the change leaves alone get exactly the platform's window.
-  if (c.windowClass != NativeWidgetMacNSWindowClass::kBrowser) {
+  if (c.window_class != NativeWidgetMacNSWindowClass::kBrowser) {
     views::NativeWidgetNSWindowParams platform;
     frame_.PopulateCreateWindowParamsUnedited({}, &platform);
     EXPECT_TRUE(params == platform);
@@ -68,13 +68,13 @@ TEST_P(BrowserWindowKindTest, ParametersLockAndTouchBarFollowTheBrowser) {
   frame_.InitNativeWidget({appkit::NSMakeRect(100, 100, 800, 600)});
   NativeWidgetMacNSWindow& window = *frame_.GetNSWindow();
   const std::vector<std::string> lines = window.messageLog()->lines();
-  const std::string name = c.className;
+  const std::string name = c.class_name;
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(),
             name + " initWithContentRect:styleMask:backing:defer: {{0, 0}, {1, 1}} " + hex(c.style) + " 2 NO");
   EXPECT_EQ(window.className(), name);
-  EXPECT_EQ(indexOf(lines, name + " setTitlebarAppearsTransparent: YES") >= 0, c.transparentTitleBar);
-  EXPECT_EQ(indexOf(lines, name + " setTitleVisibility: 1") >= 0, c.titleHidden);
+  EXPECT_EQ(indexOf(lines, name + " setTitlebarAppearsTransparent: YES") >= 0, c.transparent_title_bar);
+  EXPECT_EQ(indexOf(lines, name + " setTitleVisibility: 1") >= 0, c.title_hidden);
   EXPECT_GE(indexOf(lines, name + " setAnimationBehavior: 3"), 0);
 
   // The touch-bar delegate, on every window, after the lock when it ran.
@@ -118,84 +118,71 @@ constexpr auto kBrowserClass = NativeWidgetMacNSWindowClass::kBrowser;
 constexpr auto kDefaultClass = NativeWidgetMacNSWindowClass::kDefault;
 constexpr auto kFramelessClass = NativeWidgetMacNSWindowClass::kFrameless;
 
-INSTANTIATE_TEST_SUITE_P(
-    Browsers, BrowserWindowKindTest,
-    ::testing::Values(
-        KindCase{"Normal",
-                 {Browser::TYPE_NORMAL},
-                 kBrowserClass,
-                 "BrowserNativeWidgetWindow",
-                 kBrowserStyle,
-                 true,
-                 false,
-                 true},
-        KindCase{"NormalWebApp",
-                 {Browser::TYPE_NORMAL, true},
-                 kBrowserClass,
-                 "BrowserNativeWidgetWindow",
-                 kBrowserStyle,
-                 true,
-                 true,
-                 true},
-        KindCase{"AppWebApp",
-                 {Browser::TYPE_APP, true},
-                 kBrowserClass,
-                 "BrowserNativeWidgetWindow",
-                 kBrowserStyle,
-                 true,
-                 true,
-                 true},
-        KindCase{"AppPopupWebApp",
-                 {Browser::TYPE_APP_POPUP, true},
-                 kBrowserClass,
-                 "BrowserNativeWidgetWindow",
-                 kBrowserStyle,
-                 true,
-                 true,
-                 true},
-        KindCase{"Popup",
-                 {Browser::TYPE_POPUP},
-                 kDefaultClass,
-                 "NativeWidgetMacNSWindow",
-                 kDefaultStyle,
-                 false,
-                 false,
-                 false},
-        KindCase{
-            "App", {Browser::TYPE_APP}, kDefaultClass, "NativeWidgetMacNSWindow", kDefaultStyle, false, false, false},
-        KindCase{"AppPopup",
-                 {Browser::TYPE_APP_POPUP},
-                 kDefaultClass,
-                 "NativeWidgetMacNSWindow",
-                 kDefaultStyle,
-                 false,
-                 false,
-                 false},
-        KindCase{"DevTools",
-                 {Browser::TYPE_DEVTOOLS},
-                 kDefaultClass,
-                 "NativeWidgetMacNSWindow",
-                 kDefaultStyle,
-                 false,
-                 false,
-                 false},
-        KindCase{"PictureInPicture",
-                 {Browser::TYPE_PICTURE_IN_PICTURE},
-                 kFramelessClass,
-                 "NativeWidgetMacFramelessNSWindow",
-                 kFramelessStyle,
-                 false,
-                 false,
-                 false},
-        KindCase{"PictureInPictureWebApp",
-                 {Browser::TYPE_PICTURE_IN_PICTURE, true},
-                 kFramelessClass,
-                 "NativeWidgetMacFramelessNSWindow",
-                 kFramelessStyle,
-                 false,
-                 false,
-                 true}),
-    test_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Browsers, BrowserWindowKindTest,
+                         ::testing::Values(KindCase{.name = "Normal",
+                                                    .browser = {.type = Browser::TYPE_NORMAL},
+                                                    .window_class = kBrowserClass,
+                                                    .class_name = "BrowserNativeWidgetWindow",
+                                                    .style = kBrowserStyle,
+                                                    .transparent_title_bar = true,
+                                                    .locked = true},
+                                           KindCase{.name = "NormalWebApp",
+                                                    .browser = {.type = Browser::TYPE_NORMAL, .web_app = true},
+                                                    .window_class = kBrowserClass,
+                                                    .class_name = "BrowserNativeWidgetWindow",
+                                                    .style = kBrowserStyle,
+                                                    .transparent_title_bar = true,
+                                                    .title_hidden = true,
+                                                    .locked = true},
+                                           KindCase{.name = "AppWebApp",
+                                                    .browser = {.type = Browser::TYPE_APP, .web_app = true},
+                                                    .window_class = kBrowserClass,
+                                                    .class_name = "BrowserNativeWidgetWindow",
+                                                    .style = kBrowserStyle,
+                                                    .transparent_title_bar = true,
+                                                    .title_hidden = true,
+                                                    .locked = true},
+                                           KindCase{.name = "AppPopupWebApp",
+                                                    .browser = {.type = Browser::TYPE_APP_POPUP, .web_app = true},
+                                                    .window_class = kBrowserClass,
+                                                    .class_name = "BrowserNativeWidgetWindow",
+                                                    .style = kBrowserStyle,
+                                                    .transparent_title_bar = true,
+                                                    .title_hidden = true,
+                                                    .locked = true},
+                                           KindCase{.name = "Popup",
+                                                    .browser = {.type = Browser::TYPE_POPUP},
+                                                    .window_class = kDefaultClass,
+                                                    .class_name = "NativeWidgetMacNSWindow",
+                                                    .style = kDefaultStyle},
+                                           KindCase{.name = "App",
+                                                    .browser = {.type = Browser::TYPE_APP},
+                                                    .window_class = kDefaultClass,
+                                                    .class_name = "NativeWidgetMacNSWindow",
+                                                    .style = kDefaultStyle},
+                                           KindCase{.name = "AppPopup",
+                                                    .browser = {.type = Browser::TYPE_APP_POPUP},
+                                                    .window_class = kDefaultClass,
+                                                    .class_name = "NativeWidgetMacNSWindow",
+                                                    .style = kDefaultStyle},
+                                           KindCase{.name = "DevTools",
+                                                    .browser = {.type = Browser::TYPE_DEVTOOLS},
+                                                    .window_class = kDefaultClass,
+                                                    .class_name = "NativeWidgetMacNSWindow",
+                                                    .style = kDefaultStyle},
+                                           KindCase{.name = "PictureInPicture",
+                                                    .browser = {.type = Browser::TYPE_PICTURE_IN_PICTURE},
+                                                    .window_class = kFramelessClass,
+                                                    .class_name = "NativeWidgetMacFramelessNSWindow",
+                                                    .style = kFramelessStyle},
+                                           KindCase{
+                                               .name = "PictureInPictureWebApp",
+                                               .browser = {.type = Browser::TYPE_PICTURE_IN_PICTURE, .web_app = true},
+                                               .window_class = kFramelessClass,
+                                               .class_name = "NativeWidgetMacFramelessNSWindow",
+                                               .style = kFramelessStyle,
+                                               .locked = true}),
+                         test_support::CaseName());
 
 TEST(BrowserWindowLock, LaterFullscreenSettingChangesReachOnlyCanFullscreen) {
   Browser browser({Browser::TYPE_NORMAL});
@@ -215,6 +202,11 @@ TEST(BrowserWindowLock, LaterFullscreenSettingChangesReachOnlyCanFullscreen) {
   EXPECT_EQ(window.styleMask() & appkit::NSWindowStyleMaskResizable, 0u);
   EXPECT_FALSE(window.standardWindowButton(appkit::NSWindowZoomButton)->isEnabled());
   EXPECT_EQ(window.collectionBehavior() & appkit::NSWindowCollectionBehaviorFullScreenPrimary, 0u);
+  // And the frame keeps the limits the lock gave it.
+  const appkit::NSSize placeholder = {views::kPlaceholderContentRect.size.width,
+                                      views::kPlaceholderContentRect.size.height + appkit::kTitleBarHeight};
+  EXPECT_EQ(window.minSize(), placeholder);
+  EXPECT_EQ(window.maxSize(), placeholder);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,7 +13,24 @@
 namespace {
 
 using appkit::NSWindow;
-using Permissions = std::array<bool, 4>;  // resize, maximize, fullscreen, minimize
+// The four permissions of the browser's view, in the order the lock turns
+// them off.
+struct Permissions {
+  bool resize;
+  bool maximize;
+  bool fullscreen;
+  bool minimize;
+
+  friend bool operator==(const Permissions&, const Permissions&) = default;
+};
+
+void PrintTo(const Permissions& p, std::ostream* os) {
+  *os << "{resize " << p.resize << ", maximize " << p.maximize << ", fullscreen " << p.fullscreen << ", minimize "
+      << p.minimize << "}";
+}
+
+constexpr Permissions kAllOff = {.resize = false, .maximize = false, .fullscreen = false, .minimize = false};
+constexpr Permissions kAllOn = {.resize = true, .maximize = true, .fullscreen = true, .minimize = true};
 
 constexpr appkit::NSWindowStyleMask kTitledClosable =
     appkit::NSWindowStyleMaskTitled | appkit::NSWindowStyleMaskClosable;
@@ -29,10 +45,10 @@ class LockTest : public ::testing::Test {
   }
 
   void setPermissions(const Permissions& p) {
-    view_.SetCanResize(p[0]);
-    view_.SetCanMaximize(p[1]);
-    view_.SetCanFullscreen(p[2]);
-    view_.SetCanMinimize(p[3]);
+    view_.SetCanResize(p.resize);
+    view_.SetCanMaximize(p.maximize);
+    view_.SetCanFullscreen(p.fullscreen);
+    view_.SetCanMinimize(p.minimize);
   }
 
   Permissions permissions() const {
@@ -42,6 +58,22 @@ class LockTest : public ::testing::Test {
   Browser browser_{{Browser::TYPE_NORMAL}};
   FullscreenAllowedPref fullscreenAllowed_{true};
   BrowserView view_{browser_, fullscreenAllowed_};
+};
+
+// What the widget applies to the window again at each permission change
+// while it exists: the content limits, then the resizable bit, the zoom
+// button and the full-screen behaviour, which the lock's permissions keep
+// off.
+const std::vector<std::string> kWidgetReapplies = {
+    "NSWindow setContentMinSize: {0, 0}",
+    "NSWindow setContentMaxSize: {0, 0}",
+    "NSWindow styleMask",
+    "NSWindow setStyleMask: 0x3",
+    "NSWindow standardWindowButton: 2",
+    "zoomButton setEnabled: NO",
+    "NSWindow respondsToSelector: setCollectionBehavior:",
+    "NSWindow collectionBehavior",
+    "NSWindow setCollectionBehavior: 0x4",
 };
 
 TEST_F(LockTest, StepsRunInOrderOnAWindowWithEverything) {
@@ -72,7 +104,50 @@ TEST_F(LockTest, StepsRunInOrderOnAWindowWithEverything) {
                                               "NSWindow setMinSize: {400, 328}",
                                               "NSWindow setMaxSize: {400, 328}",
                                           }));
-  EXPECT_EQ(permissions(), (Permissions{false, false, false, false}));
+  EXPECT_EQ(permissions(), kAllOff);
+}
+
+// With the widget present, the permission step stands between the steps of
+// the window's movability and of its resize indicator: each of its four
+// changes is applied to the window again right where it is made, and the
+// frame's limits are set after the last of them.
+TEST_F(LockTest, StepsRunInOrderWithTheWidgetPresent) {
+  setPermissions(kAllOn);
+  views::Widget widget(view_);
+  NSWindow window = makeWindow();
+  window.setCollectionBehavior(appkit::NSWindowCollectionBehaviorFullScreenPrimary |
+                               appkit::NSWindowCollectionBehaviorManaged);
+  widget.SetNativeWindow(&window);
+  window.messageLog()->clear();
+
+  LockBrowserWindowFrame(window, view_);
+
+  std::vector<std::string> expected = {
+      "NSWindow standardWindowButton: 1",
+      "miniaturizeButton setHidden: YES",
+      "miniaturizeButton setEnabled: NO",
+      "NSWindow standardWindowButton: 2",
+      "zoomButton setHidden: YES",
+      "zoomButton setEnabled: NO",
+      "NSWindow respondsToSelector: setCollectionBehavior:",
+      "NSWindow collectionBehavior",
+      "NSWindow setCollectionBehavior: 0x4",
+      "NSWindow respondsToSelector: setMovable:",
+      "NSWindow setMovable: NO",
+      "NSWindow respondsToSelector: setMovableByWindowBackground:",
+      "NSWindow setMovableByWindowBackground: NO",
+  };
+  for (int change = 0; change < 4; ++change)
+    expected.insert(expected.end(), kWidgetReapplies.begin(), kWidgetReapplies.end());
+  for (const char* line :
+       {"NSWindow respondsToSelector: setShowsResizeIndicator:", "NSWindow setShowsResizeIndicator: NO",
+        "NSWindow frame", "NSWindow setMinSize: {400, 328}", "NSWindow setMaxSize: {400, 328}"}) {
+    expected.emplace_back(line);
+  }
+  EXPECT_EQ(window.messageLog()->lines(), expected);
+  // The frame's limits are the lock's; the widget's own are the content's.
+  EXPECT_EQ(window.minSize(), (appkit::NSSize{400, 328}));
+  EXPECT_EQ(window.maxSize(), (appkit::NSSize{400, 328}));
 }
 
 class CollectionBehaviorTest : public LockTest,
@@ -99,7 +174,10 @@ class SnapshotObserver : public views::WidgetObserver {
  public:
   explicit SnapshotObserver(const BrowserView& view) : view_(view) {}
   void OnWidgetSizeConstraintsChanged(views::Widget*) override {
-    seen.push_back({view_.CanResize(), view_.CanMaximize(), view_.CanFullscreen(), view_.CanMinimize()});
+    seen.push_back({.resize = view_.CanResize(),
+                    .maximize = view_.CanMaximize(),
+                    .fullscreen = view_.CanFullscreen(),
+                    .minimize = view_.CanMinimize()});
   }
   std::vector<Permissions> seen;
 
@@ -109,7 +187,7 @@ class SnapshotObserver : public views::WidgetObserver {
 
 struct PermissionCase {
   const char* name;
-  bool widget;
+  bool with_widget;
   Permissions before;
   std::vector<Permissions> notifications;
 };
@@ -124,7 +202,7 @@ TEST_P(PermissionTest, TurnsThemOffInOrderNotifyingForEachChangeWhileTheWidgetEx
   NSWindow window = makeWindow();
   std::optional<views::Widget> widget;
   SnapshotObserver observer(view_);
-  if (c.widget) {
+  if (c.with_widget) {
     widget.emplace(view_);
     widget->AddObserver(&observer);
     widget->SetNativeWindow(&window);
@@ -133,7 +211,7 @@ TEST_P(PermissionTest, TurnsThemOffInOrderNotifyingForEachChangeWhileTheWidgetEx
   LockBrowserWindowFrame(window, view_);
 
   EXPECT_EQ(observer.seen, c.notifications);
-  EXPECT_EQ(permissions(), (Permissions{false, false, false, false}));
+  EXPECT_EQ(permissions(), kAllOff);
   if (widget) {
     // However often the limits were applied again, the window ends with
     // no resize, zoom or full screen.
@@ -144,21 +222,23 @@ TEST_P(PermissionTest, TurnsThemOffInOrderNotifyingForEachChangeWhileTheWidgetEx
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PermissionTest,
-                         ::testing::Values(PermissionCase{"AllTrueWithWidget",
-                                                          true,
-                                                          {true, true, true, true},
-                                                          {{false, true, true, true},
-                                                           {false, false, true, true},
-                                                           {false, false, false, true},
-                                                           {false, false, false, false}}},
-                                           PermissionCase{"AllFalseWithWidget", true, {false, false, false, false}, {}},
-                                           PermissionCase{"AllTrueWithoutWidget", false, {true, true, true, true}, {}},
-                                           PermissionCase{"MaximizeAndMinimizeOnly",
-                                                          true,
-                                                          {false, true, false, true},
-                                                          {{false, false, false, true}, {false, false, false, false}}}),
-                         test_support::CaseName());
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PermissionTest,
+    ::testing::Values(
+        PermissionCase{.name = "AllTrueWithWidget", .with_widget = true, .before = kAllOn,
+                       .notifications = {{.resize = false, .maximize = true, .fullscreen = true, .minimize = true},
+                                         {.resize = false, .maximize = false, .fullscreen = true, .minimize = true},
+                                         {.resize = false, .maximize = false, .fullscreen = false, .minimize = true},
+                                         kAllOff}},
+        PermissionCase{.name = "AllFalseWithWidget", .with_widget = true, .before = kAllOff, .notifications = {}},
+        PermissionCase{.name = "AllTrueWithoutWidget", .with_widget = false, .before = kAllOn, .notifications = {}},
+        PermissionCase{.name = "MaximizeAndMinimizeOnly", .with_widget = true,
+                       .before = {.resize = false, .maximize = true, .fullscreen = false, .minimize = true},
+                       .notifications = {{.resize = false, .maximize = false, .fullscreen = false, .minimize = true},
+                                         kAllOff}}),
+    test_support::CaseName());
+// clang-format on
 
 struct FrameCase {
   const char* name;
@@ -206,7 +286,7 @@ class SkippedStepTest : public LockTest, public ::testing::WithParamInterface<Sk
 TEST_P(SkippedStepTest, StepsTheWindowCannotTakeAreSkippedAndTheRestRun) {
   const SkipCase& c = GetParam();
   NSWindow window = makeWindow(appkit::NSMakeRect(0, 0, 300, 200), c.style, c.setters);
-  setPermissions({true, true, true, true});
+  setPermissions(kAllOn);
   ASSERT_NO_THROW(LockBrowserWindowFrame(window, view_));
 
   const appkit::MessageLog& log = *window.messageLog();
@@ -220,7 +300,7 @@ TEST_P(SkippedStepTest, StepsTheWindowCannotTakeAreSkippedAndTheRestRun) {
   EXPECT_EQ(log.count("setShowsResizeIndicator:"), c.setters.setShowsResizeIndicator ? 1u : 0u);
   EXPECT_EQ(log.count("respondsToSelector:"), 4u);
   // The steps every window takes still ran.
-  EXPECT_EQ(permissions(), (Permissions{false, false, false, false}));
+  EXPECT_EQ(permissions(), kAllOff);
   EXPECT_EQ(log.count("setMinSize:"), 1u);
   EXPECT_EQ(log.count("setMaxSize:"), 1u);
 }

@@ -98,11 +98,15 @@ TEST_P(LastWindowTest, TerminatesOnlyWhenTheDelegateSaysYes) {
   EXPECT_EQ(app.messageLog()->count("terminate:"), GetParam().terminates ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delegates, LastWindowTest,
-                         ::testing::Values(LastWindowCase{"NoDelegate", false, false, false},
-                                           LastWindowCase{"DelegateSaysNo", true, false, false},
-                                           LastWindowCase{"DelegateSaysYes", true, true, true}),
-                         test_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Delegates, LastWindowTest,
+    ::testing::Values(
+        LastWindowCase{.name = "NoDelegate", .hasDelegate = false, .delegateSaysTerminate = false, .terminates = false},
+        LastWindowCase{
+            .name = "DelegateSaysNo", .hasDelegate = true, .delegateSaysTerminate = false, .terminates = false},
+        LastWindowCase{
+            .name = "DelegateSaysYes", .hasDelegate = true, .delegateSaysTerminate = true, .terminates = true}),
+    test_support::CaseName());
 
 TEST(Application, ReopenWithoutDelegateLetsTheApplicationHandleIt) {
   appkit::NSApplication app;

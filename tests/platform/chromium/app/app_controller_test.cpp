@@ -57,7 +57,7 @@ TEST_F(AppControllerTest, TerminateWithoutAControllerEndsTheApplication) {
 struct PendingCase {
   const char* name;
   bool watcher;
-  std::optional<bool> dialogShowing;  // empty: no dialog
+  std::optional<bool> dialog_showing;  // empty: no dialog
   bool waiting;
   bool pending;
 };
@@ -70,21 +70,34 @@ TEST_P(EnrollmentPendingTest, DidFinishLaunchingReturnsAtOnceWhilePending) {
   const PendingCase& c = GetParam();
   Watcher watcher;
   if (c.waiting) watcher.WaitUntilCloudPolicyEnrollmentFinished(false);
-  if (c.dialogShowing) watcher.SetStartupDialog(policy::EnterpriseStartupDialogView(*c.dialogShowing));
+  if (c.dialog_showing) watcher.SetStartupDialog(policy::EnterpriseStartupDialogView(*c.dialog_showing));
   AppController controller(keepAlives_, c.watcher ? &watcher : nullptr);
   controller.applicationDidFinishLaunching({appkit::NSApplicationDidFinishLaunchingNotification, appkit::NSApp()});
   EXPECT_EQ(controller.messageLog()->lines().empty(), c.pending);
   EXPECT_EQ(keepAlives_.IsKeepingAlive(), !c.pending);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, EnrollmentPendingTest,
-                         ::testing::Values(PendingCase{"NoWatcher", false, true, true, false},
-                                           PendingCase{"WatcherIdle", true, std::nullopt, false, false},
-                                           PendingCase{"DialogShowing", true, true, false, true},
-                                           PendingCase{"DialogClosedNotWaiting", true, false, false, false},
-                                           PendingCase{"WaitingWithoutDialog", true, std::nullopt, true, true},
-                                           PendingCase{"WaitingDialogClosed", true, false, true, true}),
-                         test_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    States, EnrollmentPendingTest,
+    ::testing::Values(
+        PendingCase{.name = "NoWatcher", .watcher = false, .dialog_showing = true, .waiting = true, .pending = false},
+        PendingCase{
+            .name = "WatcherIdle", .watcher = true, .dialog_showing = std::nullopt, .waiting = false, .pending = false},
+        PendingCase{
+            .name = "DialogShowing", .watcher = true, .dialog_showing = true, .waiting = false, .pending = true},
+        PendingCase{.name = "DialogClosedNotWaiting",
+                    .watcher = true,
+                    .dialog_showing = false,
+                    .waiting = false,
+                    .pending = false},
+        PendingCase{.name = "WaitingWithoutDialog",
+                    .watcher = true,
+                    .dialog_showing = std::nullopt,
+                    .waiting = true,
+                    .pending = true},
+        PendingCase{
+            .name = "WaitingDialogClosed", .watcher = true, .dialog_showing = false, .waiting = true, .pending = true}),
+    test_support::CaseName());
 
 struct ResultCase {
   const char* name;

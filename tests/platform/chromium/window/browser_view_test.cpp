@@ -13,8 +13,11 @@ namespace {
 struct PermissionCase {
   const char* name;
   Browser::CreateParams browser;
-  bool fullscreenAllowed;
-  bool canResize, canMaximize, canFullscreen;
+  bool fullscreen_allowed;
+  // What the view takes.
+  bool can_resize;
+  bool can_maximize;
+  bool can_fullscreen;
 };
 
 void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }
@@ -24,24 +27,33 @@ class BrowserViewPermissionTest : public ::testing::TestWithParam<PermissionCase
 TEST_P(BrowserViewPermissionTest, TakesThemFromTheBrowserAndTheSetting) {
   const PermissionCase& c = GetParam();
   Browser browser(c.browser);
-  FullscreenAllowedPref pref(c.fullscreenAllowed);
+  FullscreenAllowedPref pref(c.fullscreen_allowed);
   BrowserView view(browser, pref);
-  EXPECT_EQ(view.CanResize(), c.canResize);
-  EXPECT_EQ(view.CanMaximize(), c.canMaximize);
-  EXPECT_EQ(view.CanFullscreen(), c.canFullscreen);
+  EXPECT_EQ(view.CanResize(), c.can_resize);
+  EXPECT_EQ(view.CanMaximize(), c.can_maximize);
+  EXPECT_EQ(view.CanFullscreen(), c.can_fullscreen);
   EXPECT_TRUE(view.CanMinimize());
   EXPECT_EQ(view.browser(), &browser);
 }
 
-using Type = Browser;
+constexpr Browser::CreateParams kNormalBrowser = {
+    .type = Browser::TYPE_NORMAL, .web_app = false, .can_resize = true, .can_maximize = true, .can_fullscreen = true};
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrowserViewPermissionTest,
     ::testing::Values(
-        PermissionCase{"AllTrue", {Type::TYPE_NORMAL, false, true, true, true}, true, true, true, true},
-        PermissionCase{
-            "SettingForbidsFullscreen", {Type::TYPE_NORMAL, false, true, true, true}, false, true, true, false},
-        PermissionCase{"BrowserFlagsOff", {Type::TYPE_APP, true, false, false, false}, true, false, false, false}),
+        PermissionCase{.name = "AllTrue", .browser = kNormalBrowser, .fullscreen_allowed = true,
+                       .can_resize = true, .can_maximize = true, .can_fullscreen = true},
+        PermissionCase{.name = "SettingForbidsFullscreen", .browser = kNormalBrowser, .fullscreen_allowed = false,
+                       .can_resize = true, .can_maximize = true, .can_fullscreen = false},
+        PermissionCase{.name = "BrowserFlagsOff",
+                       .browser = {.type = Browser::TYPE_APP, .web_app = true, .can_resize = false,
+                                   .can_maximize = false, .can_fullscreen = false},
+                       .fullscreen_allowed = true,
+                       .can_resize = false, .can_maximize = false, .can_fullscreen = false}),
     test_support::CaseName());
+// clang-format on
 
 class CountingObserver : public views::WidgetObserver {
  public:

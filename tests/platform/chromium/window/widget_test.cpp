@@ -14,53 +14,100 @@ using appkit::NSSize;
 
 struct LimitsCase {
   const char* name;
-  bool canResize;
-  bool canMaximize;
-  NSSize minimum;
-  NSSize maximum;
+  bool can_resize;
+  bool can_maximize;
+  NSSize minimum = {};
+  NSSize maximum = {};
+  // What the window ends with.
   bool resizable;
-  bool zoomEnabled;
+  bool zoom_enabled;
 };
 
 void PrintTo(const LimitsCase& c, std::ostream* os) { *os << c.name; }
 
-class SizeConstraintsTest : public ::testing::TestWithParam<LimitsCase> {};
+class SizeConstraintsTest : public ::testing::TestWithParam<LimitsCase> {
+ protected:
+  // A window in the opposite of what is expected, so every bit and limit
+  // has to move.
+  static void StartOpposite(appkit::NSWindow& window) {
+    const LimitsCase& c = GetParam();
+    window.setStyleMask(appkit::NSWindowStyleMaskTitled | (c.resizable ? 0 : appkit::NSWindowStyleMaskResizable));
+    window.standardWindowButton(appkit::NSWindowZoomButton)->setEnabled(!c.zoom_enabled);
+    window.setCollectionBehavior(appkit::NSWindowCollectionBehaviorManaged |
+                                 (c.zoom_enabled ? 0 : appkit::NSWindowCollectionBehaviorFullScreenPrimary));
+    window.setContentMinSize({7, 7});
+    window.setContentMaxSize({9, 9});
+  }
+
+  static void ExpectApplied(appkit::NSWindow& window) {
+    const LimitsCase& c = GetParam();
+    EXPECT_EQ(window.contentMinSize(), c.minimum);
+    EXPECT_EQ(window.contentMaxSize(), c.maximum);
+    EXPECT_EQ((window.styleMask() & appkit::NSWindowStyleMaskResizable) != 0, c.resizable);
+    EXPECT_EQ(window.styleMask() & ~appkit::NSWindowStyleMaskResizable, appkit::NSWindowStyleMaskTitled);
+    EXPECT_EQ(window.standardWindowButton(appkit::NSWindowZoomButton)->isEnabled(), c.zoom_enabled);
+    EXPECT_EQ(window.collectionBehavior(),
+              appkit::NSWindowCollectionBehaviorManaged |
+                  (c.zoom_enabled ? appkit::NSWindowCollectionBehaviorFullScreenPrimary : 0));
+  }
+
+  appkit::NSWindow window_{appkit::NSMakeRect(0, 0, 10, 10), appkit::NSWindowStyleMaskTitled,
+                           appkit::NSBackingStoreBuffered, false};
+};
 
 TEST_P(SizeConstraintsTest, PermissionsAndLimitsDecideResizeZoomAndFullScreen) {
   const LimitsCase& c = GetParam();
   views::WidgetDelegate delegate;
-  delegate.SetCanResize(c.canResize);
-  delegate.SetCanMaximize(c.canMaximize);
+  delegate.SetCanResize(c.can_resize);
+  delegate.SetCanMaximize(c.can_maximize);
   views::Widget widget(delegate);
   widget.SetMinimumSize(c.minimum);
   widget.SetMaximumSize(c.maximum);
+  StartOpposite(window_);
 
-  // Start from the opposite of what is expected, so every bit has to move.
-  const appkit::NSWindowStyleMask startStyle =
-      appkit::NSWindowStyleMaskTitled | (c.resizable ? 0 : appkit::NSWindowStyleMaskResizable);
-  appkit::NSWindow window(appkit::NSMakeRect(0, 0, 10, 10), startStyle, appkit::NSBackingStoreBuffered, false);
-  window.standardWindowButton(appkit::NSWindowZoomButton)->setEnabled(!c.zoomEnabled);
-  window.setCollectionBehavior(appkit::NSWindowCollectionBehaviorManaged |
-                               (c.zoomEnabled ? 0 : appkit::NSWindowCollectionBehaviorFullScreenPrimary));
+  widget.SetNativeWindow(&window_);
 
-  widget.SetNativeWindow(&window);
-
-  EXPECT_EQ((window.styleMask() & appkit::NSWindowStyleMaskResizable) != 0, c.resizable);
-  EXPECT_EQ(window.styleMask() & ~appkit::NSWindowStyleMaskResizable, appkit::NSWindowStyleMaskTitled);
-  EXPECT_EQ(window.standardWindowButton(appkit::NSWindowZoomButton)->isEnabled(), c.zoomEnabled);
-  EXPECT_EQ(window.collectionBehavior(), appkit::NSWindowCollectionBehaviorManaged |
-                                             (c.zoomEnabled ? appkit::NSWindowCollectionBehaviorFullScreenPrimary : 0));
+  ExpectApplied(window_);
 }
 
+// The notification applies all four again: the content limits, the
+// resizable bit, the zoom button and the full-screen behaviour.
+TEST_P(SizeConstraintsTest, TheNotificationAppliesThemAllAgain) {
+  const LimitsCase& c = GetParam();
+  views::WidgetDelegate delegate;
+  views::Widget widget(delegate);
+  widget.SetNativeWindow(&window_);
+  // The limits change without a notification, the permissions with one
+  // each; the window is then put in the opposite state.
+  widget.SetMinimumSize(c.minimum);
+  widget.SetMaximumSize(c.maximum);
+  delegate.SetCanResize(c.can_resize);
+  delegate.SetCanMaximize(c.can_maximize);
+  StartOpposite(window_);
+
+  widget.OnSizeConstraintsChanged();
+
+  ExpectApplied(window_);
+}
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeConstraintsTest,
-    ::testing::Values(LimitsCase{"AllAllowedNoLimits", true, true, {}, {}, true, true},
-                      LimitsCase{"ResizeWithoutMaximize", true, false, {}, {}, true, false},
-                      LimitsCase{"MaximizeWithoutResize", false, true, {}, {}, false, false},
-                      LimitsCase{"Neither", false, false, {}, {}, false, false},
-                      LimitsCase{"MinimumEqualsMaximum", true, true, {100, 50}, {100, 50}, false, true},
-                      LimitsCase{"MinimumBelowMaximum", true, true, {100, 50}, {200, 50}, true, true}),
+    ::testing::Values(
+        LimitsCase{.name = "AllAllowedNoLimits", .can_resize = true, .can_maximize = true,
+                   .resizable = true, .zoom_enabled = true},
+        LimitsCase{.name = "ResizeWithoutMaximize", .can_resize = true, .can_maximize = false,
+                   .resizable = true, .zoom_enabled = false},
+        LimitsCase{.name = "MaximizeWithoutResize", .can_resize = false, .can_maximize = true,
+                   .resizable = false, .zoom_enabled = false},
+        LimitsCase{.name = "Neither", .can_resize = false, .can_maximize = false,
+                   .resizable = false, .zoom_enabled = false},
+        LimitsCase{.name = "MinimumEqualsMaximum", .can_resize = true, .can_maximize = true,
+                   .minimum = {100, 50}, .maximum = {100, 50}, .resizable = false, .zoom_enabled = true},
+        LimitsCase{.name = "MinimumBelowMaximum", .can_resize = true, .can_maximize = true,
+                   .minimum = {100, 50}, .maximum = {200, 50}, .resizable = true, .zoom_enabled = true}),
     test_support::CaseName());
+// clang-format on
 
 class CountingObserver : public views::WidgetObserver {
  public:
@@ -70,7 +117,7 @@ class CountingObserver : public views::WidgetObserver {
 
 struct SetterCase {
   const char* name;
-  bool withWidget;
+  bool with_widget;
   bool before;
   bool after;
   int notifications;
@@ -94,7 +141,7 @@ TEST_P(PermissionSetterTest, NotifiesTheWidgetOnlyWhenItExistsAndTheValueChanged
     (delegate.*set)(c.before);
     CountingObserver observer;
     std::optional<views::Widget> widget;
-    if (c.withWidget) {
+    if (c.with_widget) {
       widget.emplace(delegate);
       widget->AddObserver(&observer);
     }
@@ -105,13 +152,15 @@ TEST_P(PermissionSetterTest, NotifiesTheWidgetOnlyWhenItExistsAndTheValueChanged
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PermissionSetterTest,
-                         ::testing::Values(SetterCase{"TrueToFalse", true, true, false, 1},
-                                           SetterCase{"FalseToTrue", true, false, true, 1},
-                                           SetterCase{"FalseToFalse", true, false, false, 0},
-                                           SetterCase{"TrueToTrue", true, true, true, 0},
-                                           SetterCase{"NoWidget", false, true, false, 0}),
-                         test_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PermissionSetterTest,
+    ::testing::Values(
+        SetterCase{.name = "TrueToFalse", .with_widget = true, .before = true, .after = false, .notifications = 1},
+        SetterCase{.name = "FalseToTrue", .with_widget = true, .before = false, .after = true, .notifications = 1},
+        SetterCase{.name = "FalseToFalse", .with_widget = true, .before = false, .after = false, .notifications = 0},
+        SetterCase{.name = "TrueToTrue", .with_widget = true, .before = true, .after = true, .notifications = 0},
+        SetterCase{.name = "NoWidget", .with_widget = false, .before = true, .after = false, .notifications = 0}),
+    test_support::CaseName());
 
 TEST(Widget, GoingAwayLeavesTheDelegateWithoutAWidget) {
   views::WidgetDelegate delegate;

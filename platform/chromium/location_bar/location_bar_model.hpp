@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace security_state {
+
+// How safe the connection to the page is.
+enum SecurityLevel { NONE, WARNING, SECURE, DANGEROUS };
+
+}  // namespace security_state
+
+// What the location bar shows of the active tab's page: its address and
+// its security state.
+struct LocationBarModel {
+  std::string url;
+  security_state::SecurityLevel security_level = security_state::NONE;
+};

@@ -1,0 +1,76 @@
+#include "platform/chromium/menus/context_menu_strings.hpp"
+
+namespace {
+
+// Our own English texts, in the roles of the platform's, with "&" and "..."
+// where a menu title has them.
+// clang-format off
+constexpr LocalizedString kContextMenuStrings[] = {
+    {IDS_CONTENT_CONTEXT_LENS_OVERLAY, u"Search with Google Lens"},
+    {IDS_CONTENT_CONTEXT_LIVE_CAPTION_ENABLE, u"Turn On Live Caption"},
+    {IDS_CONTENT_CONTEXT_LIVE_CAPTION_DISABLE, u"Turn Off Live Caption"},
+    {IDS_CONTENT_CONTEXT_BACK, u"&Back"},
+    {IDS_CONTENT_CONTEXT_FORWARD, u"&Forward"},
+    {IDS_CONTENT_CONTEXT_RELOAD, u"&Reload"},
+    {IDS_CONTENT_CONTEXT_CLOSE, u"&Close"},
+    {IDS_CONTENT_CONTEXT_TRANSLATE, u"Translate to $1"},
+    {IDS_CONTENT_CONTEXT_EXIT_FULLSCREEN, u"E&xit Full Screen"},
+    {IDS_CONTEXT_MENU_SEND_TAB_TO_SELF, u"Send to Your Devices"},
+    {IDS_CONTENT_CONTEXT_INSPECTBACKGROUNDPAGE, u"Inspect &Background Page"},
+    {IDS_CONTENT_CONTEXT_RESTART_APP, u"Re&start App"},
+    {IDS_CONTENT_CONTEXT_RELOAD_PACKAGED_APP, u"&Reload App"},
+    {IDS_CONTENT_CONTEXT_SAVEIMAGEAS, u"Sa&ve Image As..."},
+    {IDS_CONTENT_CONTEXT_COPYIMAGELOCATION, u"C&opy Image Address"},
+    {IDS_CONTENT_CONTEXT_COPYIMAGE, u"Cop&y Image"},
+    {IDS_CONTENT_CONTEXT_OPENIMAGENEWTAB, u"Open &Image in New Tab"},
+    {IDS_CONTENT_CONTEXT_LOAD_IMAGE, u"&Load Image"},
+    {IDS_CONTENT_CONTEXT_SEARCHWEBFORIMAGE, u"&Search $1 for Image"},
+    {IDS_CONTENT_CONTEXT_LOOP, u"&Loop"},
+    {IDS_CONTENT_CONTEXT_CONTROLS, u"Show &Controls"},
+    {IDS_CONTENT_CONTEXT_ROTATECW, u"Rotate &Clockwise"},
+    {IDS_CONTENT_CONTEXT_ROTATECCW, u"Rotate C&ounterclockwise"},
+    {IDS_CONTENT_CONTEXT_SAVEVIDEOFRAMEAS, u"Save &Frame As..."},
+    {IDS_CONTENT_CONTEXT_SAVEVIDEOAS, u"Sa&ve Video As..."},
+    {IDS_CONTENT_CONTEXT_COPYVIDEOLOCATION, u"C&opy Video Address"},
+    {IDS_CONTENT_CONTEXT_COPYVIDEOFRAME, u"Copy Video Fra&me"},
+    {IDS_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME, u"Search Video Frame with $1"},
+    {IDS_CONTENT_CONTEXT_OPENVIDEONEWTAB, u"Open &Video in New Tab"},
+    {IDS_CONTENT_CONTEXT_SAVEAUDIOAS, u"Sa&ve Audio As..."},
+    {IDS_CONTENT_CONTEXT_COPYAUDIOLOCATION, u"C&opy Audio Address"},
+    {IDS_CONTENT_CONTEXT_OPENAUDIONEWTAB, u"Open &Audio in New Tab"},
+    {IDS_CONTENT_CONTEXT_PICTUREINPICTURE, u"&Picture in Picture"},
+    {IDS_CONTENT_CONTEXT_UNDO, u"&Undo"},
+    {IDS_CONTENT_CONTEXT_REDO, u"&Redo"},
+    {IDS_CONTENT_CONTEXT_CUT, u"Cu&t"},
+    {IDS_CONTENT_CONTEXT_COPY, u"&Copy"},
+    {IDS_CONTENT_CONTEXT_PASTE, u"&Paste"},
+    {IDS_CONTENT_CONTEXT_PASTE_AND_MATCH_STYLE, u"Paste and Match &Style"},
+    {IDS_CONTENT_CONTEXT_SELECTALL, u"Select &All"},
+    {IDS_CONTENT_CONTEXT_PARTIAL_TRANSLATE, u"Translate Selection to $1"},
+    {IDS_CONTENT_CONTEXT_LANGUAGE_SETTINGS, u"Language Settings"},
+    {IDS_COMPOSE_SUGGESTION_MAIN_TEXT, u"Help Me Write"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_MENU, u"Writing Direction"},
+    {IDS_CONTENT_CONTEXT_EMOJI, u"Emoji && Symbols"},
+    {IDS_CONTENT_CONTEXT_GENERATEPASSWORD, u"Suggest Password..."},
+    {IDS_CONTENT_CONTEXT_USE_PASSKEY_FROM_ANOTHER_DEVICE, u"Use a Passkey from Another Device"},
+    {IDS_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_MULTIPLE_DEVICES, u"Call from"},
+    {IDS_CONTENT_CONTEXT_SHARING_CLICK_TO_CALL_SINGLE_DEVICE, u"Call from $1"},
+    {IDS_PASSWORD_MANAGER_OPEN, u"Manage Passwords"},
+    {IDS_CONTENT_CONTEXT_ADD_TO_DICTIONARY, u"&Add to Dictionary"},
+    {IDS_CONTENT_CONTEXT_LENS_SEARCH_IMAGE, u"Search Image with Google Lens"},
+    {IDS_CONTENT_CONTEXT_LENS_SEARCH_VIDEO_FRAME, u"Search Video Frame with Google Lens"},
+    {IDS_CONTENT_CONTEXT_LENS_OVERLAY_ALT, u"Search Your Screen with Google Lens"},
+    {IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS, u"Get Image Descriptions"},
+    {IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ALWAYS, u"Always"},
+    {IDS_CONTENT_CONTEXT_ACCESSIBILITY_LABELS_ONCE, u"Just Once"},
+    {IDS_CONTENT_CONTEXT_AUTOFILL_ADDRESS, u"Fill Address"},
+    {IDS_CONTENT_CONTEXT_AUTOFILL_FALLBACK_PASSWORDS, u"Passwords"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_DEFAULT, u"&Default"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_LTR, u"&Left to Right"},
+    {IDS_CONTENT_CONTEXT_WRITING_DIRECTION_RTL, u"&Right to Left"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const LocalizedString> ContextMenuStrings() { return kContextMenuStrings; }
