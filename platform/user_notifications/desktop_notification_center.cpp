@@ -234,50 +234,65 @@ class DesktopNotificationCenter::Service {
     for (auto& entry : waiting) notify(std::move(entry));
   }
 
-  // Asks the server for its capabilities and its name, then sends what
-  // waits. A server that does not answer is spoken to plainly.
+  // Asks the server for its capabilities and its name, both at once, then
+  // sends what waits. A server that does not answer is spoken to plainly.
   void learnTraits() {
     asking_ = true;
-    call("GetCapabilities", nullptr, options_.notifyReplyTimeout, [this](const Reply& capabilities) {
-      ServerTraits traits;
+    auto learning = std::make_shared<Learning>();
+    call("GetCapabilities", nullptr, options_.notifyReplyTimeout, [this, learning](const Reply& capabilities) {
       if (capabilities.message != nullptr) {
-        traits.server = capabilities.sender();
+        learning->capabilitiesFrom = capabilities.sender();
         GVariant* body = capabilities.body();
         if (body != nullptr && g_variant_is_of_type(body, G_VARIANT_TYPE("(as)"))) {
           GVariantIter* names = nullptr;
           g_variant_get(body, "(as)", &names);
           const gchar* name = nullptr;
           while (g_variant_iter_next(names, "&s", &name)) {
-            if (std::string_view(name) == "body-markup") traits.bodyMarkup = true;
+            if (std::string_view(name) == "body-markup") learning->traits.bodyMarkup = true;
           }
           g_variant_iter_free(names);
         }
       }
-      call("GetServerInformation", nullptr, options_.notifyReplyTimeout,
-           [this, traits = std::move(traits)](const Reply& information) mutable {
-             GVariant* body = information.message != nullptr ? information.body() : nullptr;
-             if (body != nullptr && g_variant_is_of_type(body, G_VARIANT_TYPE("(ssss)"))) {
-               const gchar* name = nullptr;
-               g_variant_get(body, "(&ssss)", &name, nullptr, nullptr, nullptr);
-               traits.listsDefaultAction =
-                   std::find(std::begin(kServersListingTheDefaultAction), std::end(kServersListingTheDefaultAction),
-                             name) != std::end(kServersListingTheDefaultAction);
-             }
-             // The answer may come before the name watch has told of the
-             // owner: the server that answered is the owner.
-             if (owner_.empty() && !traits.server.empty()) owner_ = traits.server;
-             if (traits.server.empty()) traits.server = owner_;
-             traits_ = std::move(traits);
-             asking_ = false;
-             if (traits_->server == owner_) {
-               std::deque<Waiting> waiting;
-               waiting.swap(waiting_);
-               for (auto& entry : waiting) notify(std::move(entry));
-             } else {
-               sendWaiting();  // the owner changed meanwhile: ask the new one
-             }
-           });
+      if (++learning->answers == 2) learnt(std::move(*learning));
     });
+    call("GetServerInformation", nullptr, options_.notifyReplyTimeout, [this, learning](const Reply& information) {
+      GVariant* body = information.message != nullptr ? information.body() : nullptr;
+      if (body != nullptr && g_variant_is_of_type(body, G_VARIANT_TYPE("(ssss)"))) {
+        learning->informationFrom = information.sender();
+        const gchar* name = nullptr;
+        g_variant_get(body, "(&ssss)", &name, nullptr, nullptr, nullptr);
+        learning->traits.listsDefaultAction =
+            std::find(std::begin(kServersListingTheDefaultAction), std::end(kServersListingTheDefaultAction), name) !=
+            std::end(kServersListingTheDefaultAction);
+      }
+      if (++learning->answers == 2) learnt(std::move(*learning));
+    });
+  }
+
+  // The two answers (or failures) of `learnTraits`, as they come in.
+  struct Learning {
+    ServerTraits traits;
+    std::string capabilitiesFrom;
+    std::string informationFrom;
+    int answers = 0;
+  };
+
+  void learnt(Learning learning) {
+    ServerTraits traits = std::move(learning.traits);
+    traits.server = !learning.capabilitiesFrom.empty() ? learning.capabilitiesFrom : learning.informationFrom;
+    // The answers may come before the name watch has told of the owner:
+    // the server that answered is the owner.
+    if (owner_.empty() && !traits.server.empty()) owner_ = traits.server;
+    if (traits.server.empty()) traits.server = owner_;
+    traits_ = std::move(traits);
+    asking_ = false;
+    if (traits_->server == owner_) {
+      std::deque<Waiting> waiting;
+      waiting.swap(waiting_);
+      for (auto& entry : waiting) notify(std::move(entry));
+    } else {
+      sendWaiting();  // the owner changed meanwhile: ask the new one
+    }
   }
 
   void notify(Waiting entry) {
