@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -116,7 +117,12 @@ class DesktopNotificationCenter::Service {
          [answered = std::move(answered)](const Reply& reply) { answered(reply.message != nullptr, reply.error); });
   }
 
-  void setCategories(std::vector<NotificationCategory> categories) { categories_ = std::move(categories); }
+  // Registering the same categories again, as is done before every post,
+  // changes nothing.
+  void setCategories(std::vector<NotificationCategory> categories) {
+    if (*categories_ == categories) return;
+    categories_ = std::make_shared<const std::vector<NotificationCategory>>(std::move(categories));
+  }
 
   // On the service thread: shows `request` and calls `done` with the
   // outcome once the server has replied (or has not in time).
@@ -128,7 +134,7 @@ class DesktopNotificationCenter::Service {
  private:
   struct Waiting {
     NotificationRequest request;
-    std::vector<NotificationCategory> categories;  // as registered when it was made
+    std::shared_ptr<const std::vector<NotificationCategory>> categories;  // as registered when it was made
     std::function<void(std::optional<Error>)> done;
   };
 
@@ -149,7 +155,8 @@ class DesktopNotificationCenter::Service {
   // call a timer of its own on this thread's loop, and the loop looks at
   // each of them every time it runs, so many posts in flight would cost in
   // proportion to their number, each. One check a quarter of a second
-  // while calls are in flight cancels those out of time.
+  // while calls are in flight cancels those out of time. Calls due in the
+  // same quarter of a second share one cancellable, made once for them.
   void call(const char* method, GVariant* parameters, std::chrono::milliseconds timeout, ReplyHandler handler) {
     GError* error = nullptr;
     GDBusConnection* bus = connection(&error);
@@ -161,8 +168,9 @@ class DesktopNotificationCenter::Service {
     }
     GDBusMessage* message = g_dbus_message_new_method_call(kServiceName, kServicePath, kServiceInterface, method);
     if (parameters != nullptr) g_dbus_message_set_body(message, parameters);
-    auto* pending = new PendingCall{this, std::move(handler), g_cancellable_new(), {}, false};
-    pending->deadline = deadlines_.emplace(std::chrono::steady_clock::now() + timeout, pending);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    auto* pending = new PendingCall{this, std::move(handler), cancellableFor(deadline), {}, false};
+    pending->deadline = deadlines_.emplace(deadline, pending);
     watchDeadlines();
     g_dbus_connection_send_message_with_reply(bus, message, G_DBUS_SEND_MESSAGE_FLAGS_NONE, G_MAXINT, nullptr,
                                               pending->cancellable, &Service::onReply, pending);
@@ -175,7 +183,7 @@ class DesktopNotificationCenter::Service {
   struct PendingCall {
     Service* service;
     ReplyHandler handler;
-    GCancellable* cancellable;
+    GCancellable* cancellable;  // its window's
     Deadlines::iterator deadline;
     bool timedOut;
   };
@@ -184,7 +192,6 @@ class DesktopNotificationCenter::Service {
     std::unique_ptr<PendingCall> pending(static_cast<PendingCall*>(data));
     Service& self = *pending->service;
     self.deadlines_.erase(pending->deadline);
-    g_object_unref(pending->cancellable);
     Reply reply;
     reply.message = g_dbus_connection_send_message_with_reply_finish(G_DBUS_CONNECTION(source), result, &reply.error);
     if (reply.message != nullptr && g_dbus_message_to_gerror(reply.message, &reply.error)) {
@@ -201,9 +208,32 @@ class DesktopNotificationCenter::Service {
 
   void watchDeadlines() {
     if (deadlineCheck_ != nullptr || deadlines_.empty()) return;
-    deadlineCheck_ = g_timeout_source_new(250);
+    deadlineCheck_ = g_timeout_source_new(static_cast<guint>(kDeadlineCheck.count()));
     g_source_set_callback(deadlineCheck_, &Service::checkDeadlines, this, nullptr);
     g_source_attach(deadlineCheck_, context_);
+  }
+
+  static constexpr std::chrono::milliseconds kDeadlineCheck{250};
+
+  // The window of deadlines that `deadline` falls in: it ends at or after
+  // the deadline, so its cancellable is never cancelled early.
+  static std::chrono::steady_clock::rep windowOf(std::chrono::steady_clock::time_point deadline) {
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kDeadlineCheck).count();
+    return (deadline.time_since_epoch().count() + step - 1) / step;
+  }
+
+  GCancellable* cancellableFor(std::chrono::steady_clock::time_point deadline) {
+    auto& cancellable = windows_[windowOf(deadline)];
+    if (cancellable == nullptr) cancellable = g_cancellable_new();
+    return cancellable;
+  }
+
+  void releaseWindows(std::chrono::steady_clock::rep upTo) {
+    while (!windows_.empty() && windows_.begin()->first <= upTo) {
+      g_cancellable_cancel(windows_.begin()->second);
+      g_object_unref(windows_.begin()->second);
+      windows_.erase(windows_.begin());
+    }
   }
 
   static gboolean checkDeadlines(gpointer data) {
@@ -211,11 +241,13 @@ class DesktopNotificationCenter::Service {
     const auto now = std::chrono::steady_clock::now();
     // Cancelled calls complete later, on this loop, and leave the index then.
     for (auto it = self.deadlines_.begin(); it != self.deadlines_.end() && it->first <= now; ++it) {
-      if (it->second->timedOut) continue;
       it->second->timedOut = true;
-      g_cancellable_cancel(it->second->cancellable);
     }
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kDeadlineCheck).count();
+    self.releaseWindows(now.time_since_epoch().count() / step);
     if (!self.deadlines_.empty()) return G_SOURCE_CONTINUE;
+    // No call is left to cancel.
+    self.releaseWindows(std::numeric_limits<std::chrono::steady_clock::rep>::max());
     g_source_unref(self.deadlineCheck_);
     self.deadlineCheck_ = nullptr;
     return G_SOURCE_REMOVE;
@@ -295,10 +327,28 @@ class DesktopNotificationCenter::Service {
     }
   }
 
-  void notify(Waiting entry) {
+  // The actions and hints of a post, the same for every post of one
+  // category, sound and server: made once and kept until one of them
+  // changes.
+  struct Decoration {
+    std::shared_ptr<const std::vector<NotificationCategory>> categories;
+    std::string categoryIdentifier;
+    std::optional<NotificationSound> sound;
+    bool listsDefaultAction = false;
+    GVariant* actions = nullptr;
+    GVariant* hints = nullptr;
+  };
+
+  const Decoration& decorationFor(const Waiting& entry) {
     const NotificationContent& content = entry.request.content;
+    if (decoration_.actions != nullptr && decoration_.categories == entry.categories &&
+        decoration_.categoryIdentifier == content.categoryIdentifier && decoration_.sound == content.sound &&
+        decoration_.listsDefaultAction == traits_->listsDefaultAction) {
+      return decoration_;
+    }
+    clearDecoration();
     const NotificationCategory* category = nullptr;
-    for (const auto& registered : entry.categories) {
+    for (const auto& registered : *entry.categories) {
       if (registered.identifier == content.categoryIdentifier) category = &registered;
     }
 
@@ -324,10 +374,28 @@ class DesktopNotificationCenter::Service {
       g_variant_builder_add(&hints, "{sv}", "sound-name", g_variant_new_string(name.c_str()));
     }
 
+    decoration_.categories = entry.categories;
+    decoration_.categoryIdentifier = content.categoryIdentifier;
+    decoration_.sound = content.sound;
+    decoration_.listsDefaultAction = traits_->listsDefaultAction;
+    decoration_.actions = g_variant_ref_sink(g_variant_builder_end(&actions));
+    decoration_.hints = g_variant_ref_sink(g_variant_builder_end(&hints));
+    return decoration_;
+  }
+
+  void clearDecoration() {
+    if (decoration_.actions != nullptr) g_variant_unref(decoration_.actions);
+    if (decoration_.hints != nullptr) g_variant_unref(decoration_.hints);
+    decoration_ = Decoration{};
+  }
+
+  void notify(Waiting entry) {
+    const NotificationContent& content = entry.request.content;
+    const Decoration& decoration = decorationFor(entry);
     const std::string body = bodyText(content, traits_->bodyMarkup);
     const std::uint32_t replaces = shown_.idOf(owner_, entry.request.identifier).value_or(0);
-    GVariant* parameters = g_variant_new("(susssasa{sv}i)", options_.applicationName.c_str(), replaces, "",
-                                         content.title.c_str(), body.c_str(), &actions, &hints, -1);
+    GVariant* parameters = g_variant_new("(susss@as@a{sv}i)", options_.applicationName.c_str(), replaces, "",
+                                         content.title.c_str(), body.c_str(), decoration.actions, decoration.hints, -1);
     call("Notify", parameters, options_.notifyReplyTimeout,
          [this, request = std::move(entry.request), done = std::move(entry.done)](const Reply& reply) mutable {
            if (reply.message == nullptr) {
@@ -416,6 +484,8 @@ class DesktopNotificationCenter::Service {
     }
     // Calls on a bus that closed before complete here too.
     while (!deadlines_.empty()) g_main_context_iteration(context_, TRUE);
+    releaseWindows(std::numeric_limits<std::chrono::steady_clock::rep>::max());
+    clearDecoration();
     g_clear_object(&bus_);
     if (deadlineCheck_ != nullptr) {
       g_source_destroy(deadlineCheck_);
@@ -486,10 +556,13 @@ class DesktopNotificationCenter::Service {
   std::optional<ServerTraits> traits_;
   bool asking_ = false;  // learning a server's traits; posts wait
   bool stopping_ = false;
-  Deadlines deadlines_;  // calls in flight, by when their reply is due
+  Deadlines deadlines_;                                              // calls in flight, by when their reply is due
+  std::map<std::chrono::steady_clock::rep, GCancellable*> windows_;  // by window of deadlines
   GSource* deadlineCheck_ = nullptr;
   std::deque<Waiting> waiting_;
-  std::vector<NotificationCategory> categories_;
+  std::shared_ptr<const std::vector<NotificationCategory>> categories_ =
+      std::make_shared<const std::vector<NotificationCategory>>();
+  Decoration decoration_;
 
   GMainContext* context_;
   GMainLoop* loop_;

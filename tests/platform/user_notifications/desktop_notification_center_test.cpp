@@ -318,6 +318,33 @@ TEST_F(DesktopCenterWithServer, ReplacesAShownNotificationAndForgetsAClosedOne) 
   EXPECT_EQ(show(emailRequest("n-1", "Third", "", "B"))["replaces_id"], 0);
 }
 
+// One center, posts that differ: each gets its own actions and hints.
+TEST_F(DesktopCenterWithServer, EachPostCarriesTheActionsAndHintsOfItsOwn) {
+  const auto first = show(emailRequest("n-1", "T", "", "B"));
+  auto quiet = emailRequest("n-2", "T", "", "B");
+  quiet.content.sound.reset();
+  const auto second = show(quiet);
+  auto named = emailRequest("n-3", "T", "", "B");
+  named.content.sound = NotificationSound{"bell"};
+  const auto third = show(named);
+  center_->setNotificationCategories({NotificationCategory::categoryWithIdentifier(
+      "EMAIL_CATEGORY", {NotificationAction::actionWithIdentifier("OTHER", "Other", 0)}, {}, 0)});
+  auto renamed = emailRequest("n-4", "T", "", "B");
+  renamed.content.sound = NotificationSound{"bell"};  // as the one before: only the category set differs
+  const auto fourth = show(renamed);
+  auto uncategorised = emailRequest("n-5", "T", "", "B");
+  uncategorised.content.categoryIdentifier = "ELSEWHERE";
+  uncategorised.content.sound = NotificationSound{"bell"};
+  const auto fifth = show(uncategorised);
+
+  EXPECT_EQ(first["hints"]["sound-name"], "message-new-email");
+  EXPECT_FALSE(second["hints"].contains("sound-name"));
+  EXPECT_EQ(third["hints"]["sound-name"], "bell");
+  EXPECT_EQ(third["actions"].size(), 6u);
+  EXPECT_EQ(fourth["actions"], (nlohmann::json{"default", "Other", "OTHER", "Other"}));
+  EXPECT_EQ(fifth["actions"], (nlohmann::json{"default", ""}));
+}
+
 // --- Clicks ---
 
 struct ClickCase {
@@ -457,6 +484,17 @@ TEST_F(DesktopCenterWithMenuServer, ListsNoActionTwiceAndTheDefaultStillClicks) 
   ASSERT_EQ(responses.size(), 2u);
   EXPECT_EQ(responses[0].actionIdentifier, NotificationDefaultActionIdentifier);
   EXPECT_EQ(responses[1].actionIdentifier, "OPEN_NEW_PANEL_ACTION");
+}
+
+// The server that replaces one that shows only buttons lists the default
+// action in its menu: the posts that follow are made for it.
+TEST_F(DesktopCenterWithServer, PostsFollowTheKindOfServerThatTookOver) {
+  EXPECT_EQ(show(emailRequest("n-1", "T", "", "B"))["actions"].size(), 6u);
+  ASSERT_TRUE(server_->quit());
+  server_.emplace(bus_.address(), std::vector<std::string>{"--name", "dunst"});
+  ASSERT_TRUE(server_->waitReady()) << server_->stderrText();
+  EXPECT_EQ(show(emailRequest("n-2", "T", "", "B"))["actions"],
+            (nlohmann::json{"default", "Open", "OPEN_NEW_PANEL_ACTION", "Open in New Panel"}));
 }
 
 enum class Change { Restart, Replace };
