@@ -18,9 +18,16 @@ namespace notifications_helper {
 // An unfinished line may grow to `kMaxLineBytes`; a longer one is dropped
 // whole: its bytes are discarded up to the next newline, so a client that
 // never sends a newline cannot make the helper's memory grow without bound.
+//
+// A line is one JSON object and nothing else: a line with a NUL byte is
+// dropped (the JSON reader would stop there and take what came before for
+// the whole line), and so is a line whose arrays and objects nest deeper
+// than `kMaxNesting`, since copying and writing a value go one level of the
+// stack per level of nesting.
 class CommandLineFramer {
  public:
   static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxNesting = 64;
 
   // Calls `onCommand(foundation::JSONValue&&)` for each accepted object, in
   // line order.

@@ -3,6 +3,7 @@
 #include "notifications_helper/command_line_framer.hpp"
 #include "notifications_helper/fifo_path.hpp"
 #include "notifications_helper/json_line.hpp"
+#include "notifications_helper/owned_fifo.hpp"
 #include "notifications_helper/status_word.hpp"
 #include "platform/dispatch/queue.hpp"
 #include "platform/dispatch/timer_source.hpp"
@@ -69,6 +70,11 @@ int NotificationManager::pipeFd() const { return pipeFd_; }
 void NotificationManager::setPipeFd(int fd) { pipeFd_ = fd; }
 
 void NotificationManager::startDaemon() {
+  // Taken before the FIFO exists: a parent may end as soon as it sees the
+  // FIFO, and the watch must compare with the parent the daemon had, not
+  // with whoever took it over.
+  const pid_t parent = ::getppid();
+
   ::unlink(kFifoPath);
   if (::mkfifo(kFifoPath, 0600) != 0) endProcess(1);
 
@@ -81,6 +87,7 @@ void NotificationManager::startDaemon() {
     ::close(fd);
     endProcess(1);
   }
+  rememberOwnedFifo(info.st_dev, info.st_ino);
   setPipeFd(fd);
 
   auto queue = dispatch::Queue::createSerial("com.tovanu.app.helper.pipe");
@@ -94,7 +101,6 @@ void NotificationManager::startDaemon() {
   reader->resume();
   reader_ = reader;
 
-  const pid_t parent = ::getppid();
   auto parentWatch = dispatch::TimerSource::create(queue);
   parentWatch->setTimer(std::chrono::seconds(2), std::chrono::seconds(2), std::chrono::milliseconds(500));
   parentWatch->setEventHandler([self = shared_from_this(), parent] {
@@ -120,11 +126,14 @@ void NotificationManager::readCommands(CommandLineFramer& framer) {
 void NotificationManager::cleanup() {
   // The reader must have let go of the descriptor before it is closed.
   if (reader_) reader_->cancelAndWait();
+  // A later run may have put its own FIFO at the path meanwhile. The path
+  // is looked at while our descriptor still holds our FIFO, so that no new
+  // file can have been given its inode number.
+  removeOwnedFifo();
   if (const int fd = pipeFd_.load(); fd > 0) {
     ::close(fd);
     pipeFd_ = 0;
   }
-  ::unlink(kFifoPath);
 }
 
 void NotificationManager::handleCommand(const JSONValue& command) {
@@ -145,6 +154,8 @@ void NotificationManager::handleCommand(const JSONValue& command) {
       self->sendResponse(JSONValue{{"command", "REQUEST_PERMISSION"}, {"granted", granted}});
     });
   } else if (*name == "SHUTDOWN") {
+    // A notification posted just before must not be lost with the process.
+    waitForPosts(kShutdownPostGrace);
     cleanup();
     endProcess(0);
   }
@@ -200,7 +211,21 @@ void NotificationManager::showNotification(const std::string& notificationId, co
   content.categoryIdentifier = kEmailCategory;
 
   auto request = un::NotificationRequest::requestWithIdentifier(notificationId, std::move(content));
-  center_.addNotificationRequest(std::move(request), [](std::optional<un::Error>) {});
+  {
+    std::lock_guard lock(posts_->mutex);
+    ++posts_->inFlight;
+  }
+  // The error is not looked at; the call only tells that the post is done.
+  center_.addNotificationRequest(std::move(request), [posts = posts_](std::optional<un::Error>) {
+    std::lock_guard lock(posts->mutex);
+    --posts->inFlight;
+    posts->done.notify_all();
+  });
+}
+
+bool NotificationManager::waitForPosts(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(posts_->mutex);
+  return posts_->done.wait_for(lock, timeout, [this] { return posts_->inFlight == 0; });
 }
 
 void NotificationManager::didReceiveNotificationResponse(un::NotificationCenter&,

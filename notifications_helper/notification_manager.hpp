@@ -5,6 +5,8 @@
 #include "platform/user_notifications/notification_center.hpp"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -47,7 +49,8 @@ class NotificationManager : public user_notifications::NotificationCenterDelegat
   // run loop. Every end of the daemon is a process exit.
   [[noreturn]] void startDaemon();
 
-  // Closes the FIFO descriptor, if one is open, and deletes the FIFO.
+  // Deletes the FIFO path while it still names the FIFO this process made,
+  // and closes the FIFO descriptor, if one is open.
   void cleanup();
 
   // Carries out one command object (on the main thread).
@@ -62,6 +65,14 @@ class NotificationManager : public user_notifications::NotificationCenterDelegat
   void showNotification(const std::string& notificationId, const std::optional<std::string>& title,
                         const std::optional<std::string>& subtitle, const std::optional<std::string>& body,
                         const std::optional<JSONValue>& accountId, const std::optional<JSONValue>& messageId);
+
+  // How long SHUTDOWN lets posts already handed to the center reach the
+  // service before the process ends.
+  static constexpr std::chrono::milliseconds kShutdownPostGrace{1000};
+
+  // Waits at most `timeout` until the center has finished every post
+  // handed to it; true when it has.
+  bool waitForPosts(std::chrono::milliseconds timeout);
 
   // The center's delegate callbacks.
   void didReceiveNotificationResponse(user_notifications::NotificationCenter& center,
@@ -91,6 +102,15 @@ class NotificationManager : public user_notifications::NotificationCenterDelegat
 
   // The FIFO reader, stopped before its descriptor is closed.
   std::shared_ptr<dispatch::ReadSource> reader_;
+
+  // Posts handed to the center whose completion has not come yet. Shared
+  // with the completions, which may come after the manager has gone.
+  struct Posts {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t inFlight = 0;
+  };
+  std::shared_ptr<Posts> posts_ = std::make_shared<Posts>();
 };
 
 // Ends the process with `status` at once. The queues' threads run until the

@@ -1,13 +1,13 @@
 #include "notifications_helper/signal_handler.hpp"
 
-#include "notifications_helper/fifo_path.hpp"
+#include "notifications_helper/owned_fifo.hpp"
 
 #include <unistd.h>
 
 namespace notifications_helper {
 
 void signalHandler(int /*signalNumber*/) {
-  ::unlink(kFifoPath);
+  removeOwnedFifo();
   ::_exit(0);
 }
 

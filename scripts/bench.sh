@@ -7,5 +7,6 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench -j "$(nproc)"
 for bench in $(find build/bench/bench -type f -executable -name '*_bench' | sort); do
   echo "== $(basename "$bench")"
-  "$bench"
+  # The helper's FIFO path is global on this machine.
+  flock /tmp/tovanu-fifo-test.lock "$bench"
 done

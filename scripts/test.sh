@@ -34,12 +34,17 @@ configure_and_build tsan
 run_tests tsan
 
 configure_and_build fuzz
-echo "== fuzz: ${fuzz_seconds}s"
+# All cores but one fuzz side by side (at most 12); allocation stacks are left
+# out of ASan's bookkeeping, which costs more than the code under test (a
+# crash's reproducer is kept and can be run again with them).
+fuzz_workers=$(( jobs - 1 > 12 ? 12 : (jobs > 1 ? jobs - 1 : 1) ))
+echo "== fuzz: ${fuzz_seconds}s, ${fuzz_workers} workers"
 for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
   [ -x "$fuzzer" ] || continue
   corpus="build/fuzz/corpus/$(basename "$fuzzer")"
   mkdir -p "$corpus"
-  "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 "$corpus" tests/fuzz/seeds
+  ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=64 "$fuzzer" -fork="$fuzz_workers" -max_len=4096 \
+    -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 "$corpus" tests/fuzz/seeds
 done
 
 # The plain run's summary closes the output, so the result reads last.

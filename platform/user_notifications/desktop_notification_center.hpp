@@ -3,29 +3,45 @@
 #include "platform/user_notifications/notification_center.hpp"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace user_notifications {
 
-// The center of a Linux desktop: the freedesktop notification service on
-// the D-Bus session bus, through libnotify.
+// The center of a Linux desktop: the freedesktop notification service
+// (org.freedesktop.Notifications) on the D-Bus session bus, spoken to
+// through GDBus.
 //
-// One service thread runs a GLib main loop of its own; every libnotify and
-// D-Bus call runs there, in the order the calls were made, and completion
-// handlers and delegate callbacks are called from there.
+// One service thread runs a GLib main loop of its own; every D-Bus call is
+// made from there, in the order the calls were made, and completion
+// handlers and delegate callbacks are called from there. No call waits for
+// the server: each is asynchronous with a bounded reply time, so a server
+// that stops answering holds up nothing but its own answers.
 //
-// What the service is given:
-// - title → summary; the subtitle, when there is one, is the first line of
-//   the body;
+// What the server is given for a request:
+// - title → summary, never markup;
+// - the subtitle, when there is one, is the first line of the body; the
+//   body is escaped when the server takes markup (capability body-markup),
+//   so that it shows exactly as given;
 // - the default sound → the sound name "message-new-email";
-// - the category "EMAIL_CATEGORY" → the category "email.arrived";
-// - the actions: "default" (a click on the notification itself), then the
-//   actions of the request's registered category, in order;
-// - a request whose identifier is still shown replaces that notification.
+// - the actions: "default" (a click on the notification itself), labelled
+//   with the title of the request's category's first action, then the
+//   actions of that registered category, in order. A server that lists the
+//   default action as an entry of its own beside the others (dunst) is not
+//   sent an action with the same title as well: the default stands for it;
+// - a request whose identifier the server still shows replaces that
+//   notification.
 // The user info stays here with the shown notification, and comes back
-// with the response when the user clicks it or one of its actions. A closed
-// notification is forgotten and reported to nobody.
+// with the response when the user clicks it or one of its actions.
+//
+// The center follows the owner of org.freedesktop.Notifications: what a
+// server that went away or was replaced had on screen can no longer be
+// clicked, and the signals of a server only ever match what that server
+// showed. A Notify that gets no reply in time counts as failed, and what
+// the server shows for it is not clickable. A closed notification is
+// forgotten and reported to nobody; of those never closed, at most
+// `Options::shownCapacity` are remembered, the oldest forgotten first.
 //
 // Authorization: the status is authorized when a notification server on
 // the session bus answers GetServerInformation, and not determined when
@@ -35,19 +51,22 @@ namespace user_notifications {
 // The service always shows a notification, whatever the application's
 // state, so `willPresentNotification` is never called.
 //
-// libnotify keeps its connection to the service per process and hears the
-// service's signals on the loop of the center that first used it: keep to
-// one center per process (`currentNotificationCenter` gives it), and to the
-// session bus it first met. When that bus goes away the process lives on,
-// and posts fail.
+// When the bus goes away the process lives on: posts fail until a bus can
+// be reached again.
 class DesktopNotificationCenter final : public NotificationCenter {
  public:
   struct Options {
     // The application name the service shows.
     std::string applicationName;
-    // How long to wait for GetServerInformation's answer; the D-Bus
-    // default.
+    // How long to wait for GetServerInformation's answer to a settings or
+    // authorization question; the D-Bus default.
     std::chrono::milliseconds serverAnswerTimeout{25000};
+    // How long a post waits for the server's reply to Notify (and to the
+    // questions asked of a new server before its first post).
+    std::chrono::milliseconds notifyReplyTimeout{3000};
+    // How many notifications that the server has not closed are kept
+    // clickable.
+    std::size_t shownCapacity = 1000;
   };
 
   explicit DesktopNotificationCenter(Options options);

@@ -1,7 +1,9 @@
 // Drives the FIFO line framing and command handling with arbitrary bytes,
 // cut into writes of arbitrary sizes, against an in-memory notification
-// center. SHUTDOWN ends the process by design, so it is left out.
+// center. SHUTDOWN ends the process by design, so it is left out. The seeds
+// reach nesting around the limit and NUL bytes inside and after objects.
 #include "notifications_helper/command_line_framer.hpp"
+#include "notifications_helper/json_nesting.hpp"
 #include "notifications_helper/notification_manager.hpp"
 #include "platform/user_notifications/memory_notification_center.hpp"
 
@@ -33,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytes.remove_prefix(chunk.size());
     framer.feed(chunk, [&](foundation::JSONValue&& command) {
       if (!command.is_object()) __builtin_trap();
+      // What is handed over may be copied and written again without
+      // running out of stack.
+      if (notifications_helper::jsonNestsDeeperThan(command.dump(),
+                                                    notifications_helper::CommandLineFramer::kMaxNesting)) {
+        __builtin_trap();
+      }
       ++accepted;
       const auto name = command.find("command");
       if (name != command.end() && name->is_string() && *name == "SHUTDOWN") return;

@@ -9,6 +9,7 @@ namespace notifications_helper {
 namespace {
 
 using foundation::JSONValue;
+using namespace std::string_literals;
 
 // Feeds each write in turn and returns the objects handed over, dumped.
 std::vector<std::string> frame(const std::vector<std::string>& writes, CommandLineFramer& framer) {
@@ -58,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"TwoByteCharacterSplitBetweenWrites",
                     {"{\"title\":\"caf\xC3", "\xA9\"}\n"},
                     {"{\"title\":\"caf\xC3\xA9\"}"}},
+        FramingCase{"NulByteAfterTheObjectDropped",
+                    {"{\"command\":\"SHUTDOWN\"}\0garbage\n{\"a\":1}\n"s},
+                    {R"({"a":1})"}},
+        FramingCase{"NestingAtTheLimitKept",
+                    {"{\"a\":" + std::string(CommandLineFramer::kMaxNesting - 1, '[') +
+                     std::string(CommandLineFramer::kMaxNesting - 1, ']') + "}\n"},
+                    {"{\"a\":" + std::string(CommandLineFramer::kMaxNesting - 1, '[') +
+                     std::string(CommandLineFramer::kMaxNesting - 1, ']') + "}"}},
+        FramingCase{"NestingBeyondTheLimitDropped",
+                    {"{\"a\":" + std::string(CommandLineFramer::kMaxNesting, '[') +
+                     std::string(CommandLineFramer::kMaxNesting, ']') + "}\n{\"b\":1}\n"},
+                    {R"({"b":1})"}},
+        FramingCase{"BracketsInStringsDoNotNest",
+                    {"{\"t\":\"" + std::string(200, '[') + "\\\"" + std::string(200, '{') + "\"}\n"},
+                    {"{\"t\":\"" + std::string(200, '[') + "\\\"" + std::string(200, '{') + "\"}"}},
         FramingCase{"OverlongLineThenGood", {kOverlong + "\n{\"a\":1}\n"}, {R"({"a":1})"}},
         FramingCase{"OverlongLineOverManyWrites",
                     {std::string(700'000, 'x'), std::string(700'000, 'y'), "tail\n{\"a\":1}\n"},

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 namespace notifications_helper {
@@ -56,7 +57,6 @@ TEST_F(WithServer, ShowsTheNotificationWithItsActionsAndReportsClicks) {
   ASSERT_TRUE(notify) << server.stderrText();
   EXPECT_EQ((*notify)["summary"], "Ana Souza");
   EXPECT_EQ((*notify)["body"], "Lunch\nAt noon?");
-  EXPECT_EQ((*notify)["hints"]["category"], "email.arrived");
   EXPECT_EQ((*notify)["hints"]["sound-name"], "message-new-email");
   const auto& actions = (*notify)["actions"];
   ASSERT_EQ(actions.size(), 6u);
@@ -158,21 +158,194 @@ TEST_F(WithServer, OneShotModesSeeTheServer) {
 
 TEST_F(WithServer, CheckGivesUpAfterFiveSecondsWithoutAnAnswer) {
   ASSERT_TRUE(server.withholdServerInformation(true));
+  const auto start = std::chrono::steady_clock::now();
   auto check = ChildProcess::start(helperPath(), {"h", "--check"}, onSessionBus(bus.address()));
   EXPECT_EQ(check.wait(30s), 2);
+  const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(json::parse(check.stdoutText()), (json{{"status", "unknown"}, {"success", true}}));
+  // The deadline counts from the question, which comes after the start.
+  EXPECT_GE(took, 4950ms);
+  EXPECT_LT(took, 7s);
 }
 
-TEST_F(WithServer, SignalDuringTheCheckEndsItSilentlyAndDeletesTheFifoPath) {
+// A one-shot process made no FIFO, so a signal must not delete the one a
+// running daemon owns.
+TEST_F(WithServer, SignalDuringTheCheckEndsItSilentlyAndLeavesTheDaemonsFifo) {
   ASSERT_TRUE(server.withholdServerInformation(true));
-  ::unlink(kTestFifoPath);
-  ASSERT_EQ(::mkfifo(kTestFifoPath, 0600), 0);
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  const ino_t fifo = inodeAtFifoPath();
   auto check = ChildProcess::start(helperPath(), {"h", "--check"}, onSessionBus(bus.address()));
   ASSERT_TRUE(server.nextEvent("get_server_information")) << "the check is waiting for its answer";
   check.signal(SIGINT);
   EXPECT_EQ(check.wait(10s), 0);
   EXPECT_EQ(check.stdoutText(), "");
+  EXPECT_EQ(inodeAtFifoPath(), fifo);
+  daemon.signal(SIGTERM);
+  EXPECT_EQ(daemon.wait(10s), 0);
   EXPECT_TRUE(fifoPathGone());
+}
+
+// --- Servers as they are, and hostile lines ---
+
+std::string show(const std::string& id, const json& extra = json::object()) {
+  json command = {{"command", "SHOW_NOTIFICATION"}, {"id", id}, {"title", "t"}, {"accountId", "a"}, {"messageId", id}};
+  command.update(extra);
+  return command.dump() + "\n";
+}
+
+json clicked(const std::string& id) {
+  return {{"event", "NOTIFICATION_CLICKED"}, {"id", id}, {"accountId", "a"}, {"messageId", id}};
+}
+
+const json kGranted = {{"command", "CHECK_PERMISSION"}, {"status", "granted"}};
+
+struct MarkupCase {
+  const char* name;
+  std::vector<std::string> serverArguments;
+  const char* expectedBody;
+};
+
+class HelperOnMarkupServers : public ::testing::TestWithParam<MarkupCase> {
+ protected:
+  void TearDown() override { ::unlink(kTestFifoPath); }
+};
+
+TEST_P(HelperOnMarkupServers, ShowsMailTextAsGiven) {
+  test_support::DbusSession bus;
+  test_support::FakeNotificationServer server(bus.address(), GetParam().serverArguments);
+  ASSERT_TRUE(server.waitReady()) << server.stderrText();
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  writeToFifo(show("n1", {{"title", "<i>Ana</i> & co"}, {"subtitle", "Re: x<y"}, {"body", "if a<b and c>d then"}}));
+  const auto notify = server.nextNotify();
+  ASSERT_TRUE(notify);
+  EXPECT_EQ((*notify)["summary"], "<i>Ana</i> & co");
+  EXPECT_EQ((*notify)["body"], GetParam().expectedBody);
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.wait(10s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, HelperOnMarkupServers,
+    ::testing::Values(MarkupCase{"WithBodyMarkup", {}, "Re: x&lt;y\nif a&lt;b and c&gt;d then"},
+                      MarkupCase{"WithoutBodyMarkup", {"--no-body-markup"}, "Re: x<y\nif a<b and c>d then"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(WithServer, AClickAfterTheServerRestartedIsReportedOnceForTheNewNotification) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  writeToFifo(show("before") + show("before-2"));
+  const auto before = server.nextNotify();
+  const auto before2 = server.nextNotify();
+  ASSERT_TRUE(before && before2);
+  ASSERT_TRUE(server.quit());
+  test_support::FakeNotificationServer restarted(bus.address());
+  ASSERT_TRUE(restarted.waitReady()) << restarted.stderrText();
+  writeToFifo(show("after"));
+  const auto after = restarted.nextNotify();
+  ASSERT_TRUE(after);
+  ASSERT_EQ((*after)["id"], (*before)["id"]) << "the new server counts from the start";
+  // An id the new server has not given yet meets nothing from before.
+  ASSERT_TRUE(restarted.invokeAction((*before2)["id"].get<std::uint32_t>(), "default"));
+  ASSERT_TRUE(restarted.invokeAction((*after)["id"].get<std::uint32_t>(), "default"));
+  EXPECT_EQ(nextLine(daemon), clicked("after"));
+  writeToFifo("{\"command\":\"CHECK_PERMISSION\"}\n");
+  EXPECT_EQ(nextLine(daemon), kGranted) << "the notification from before the restart was reported too";
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.wait(10s), 0);
+}
+
+TEST_F(WithServer, CommandsKeepMovingWhileTheServerLeavesNotifyUnanswered) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  writeToFifo(show("first"));
+  ASSERT_TRUE(server.nextNotify());
+  ASSERT_TRUE(server.setNotifyReplyDelay(-1ms));
+  const auto start = std::chrono::steady_clock::now();
+  writeToFifo(show("lost-1") + show("lost-2") + "{\"command\":\"CHECK_PERMISSION\"}\n");
+  EXPECT_EQ(nextLine(daemon), kGranted);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the answer waited behind the silent Notify calls";
+  const auto lost = server.nextNotify();
+  ASSERT_TRUE(lost);
+  ASSERT_TRUE(server.nextNotify());
+
+  // A reply that comes late but in time keeps its notification clickable;
+  // one that never comes leaves nothing to click.
+  ASSERT_TRUE(server.setNotifyReplyDelay(1000ms));
+  writeToFifo(show("late"));
+  const auto late = server.nextNotify();
+  ASSERT_TRUE(late);
+  ASSERT_TRUE(server.nextEvent("notify_replied"));
+  ASSERT_TRUE(server.invokeAction((*lost)["id"].get<std::uint32_t>(), "default"));
+  ASSERT_TRUE(server.invokeAction((*late)["id"].get<std::uint32_t>(), "default"));
+  EXPECT_EQ(nextLine(daemon), clicked("late"));
+  writeToFifo("{\"command\":\"CHECK_PERMISSION\"}\n");
+  EXPECT_EQ(nextLine(daemon), kGranted);
+  daemon.signal(SIGTERM);
+  EXPECT_EQ(daemon.wait(10s), 0);
+}
+
+// The server never closes what it shows; the helper keeps a bounded number
+// clickable, forgetting the oldest first.
+TEST_F(WithServer, ForgetsTheOldestOfManyNotificationsNeverClosed) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  constexpr int kShown = 1001;
+  std::string lines;
+  for (int i = 0; i < kShown; ++i) lines += show("n" + std::to_string(i));
+  writeToFifo(lines);
+  std::vector<std::uint32_t> ids;
+  for (int i = 0; i < kShown; ++i) {
+    const auto notify = server.nextNotify();
+    ASSERT_TRUE(notify) << i;
+    ids.push_back((*notify)["id"].get<std::uint32_t>());
+  }
+  // Every reply has been heard once an answer to a later command is.
+  writeToFifo("{\"command\":\"CHECK_PERMISSION\"}\n");
+  EXPECT_EQ(nextLine(daemon), kGranted);
+  ASSERT_TRUE(server.invokeAction(ids.front(), "default"));
+  ASSERT_TRUE(server.invokeAction(ids[1], "default"));
+  EXPECT_EQ(nextLine(daemon), clicked("n1"));
+  daemon.signal(SIGTERM);
+  EXPECT_EQ(daemon.wait(10s), 0);
+  EXPECT_EQ(daemon.stdoutText().find("\"n0\""), std::string::npos);
+}
+
+TEST_F(WithServer, DropsALineNestedTooDeeplyAndLivesOn) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  constexpr int kDepth = 150'000;
+  const std::string nested = std::string(kDepth, '[') + std::string(kDepth, ']');
+  writeToFifo(R"({"command":"SHOW_NOTIFICATION","id":"deep","accountId":)" + nested +
+              R"(,"messageId":"m"})"
+              "\n" +
+              show("after"));
+  const auto notify = server.nextNotify();
+  ASSERT_TRUE(notify);
+  EXPECT_EQ((*notify)["summary"], "t");
+  ASSERT_TRUE(server.invokeAction((*notify)["id"].get<std::uint32_t>(), "default"));
+  EXPECT_EQ(nextLine(daemon), clicked("after")) << "the deep line was posted, or the daemon died";
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.wait(10s), 0);
+  EXPECT_TRUE(fifoPathGone());
+}
+
+TEST_F(WithServer, DropsALineWithANulByteWhateverComesBeforeIt) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  using namespace std::string_literals;
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\0garbage\n"s + "{\"command\":\"CHECK_PERMISSION\"}\0\n"s +
+              "{\"command\":\"REQUEST_PERMISSION\"}\n");
+  EXPECT_EQ(nextLine(daemon), (json{{"command", "REQUEST_PERMISSION"}, {"granted", true}}));
+  EXPECT_TRUE(daemon.wait(200ms) == std::nullopt) << "a line with a NUL byte shut the daemon down";
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.wait(10s), 0);
+  EXPECT_EQ(std::count(daemon.stdoutText().begin(), daemon.stdoutText().end(), '\n'), 1);
+}
+
+TEST_F(WithServer, ANotificationWrittenJustBeforeShutdownReachesTheServer) {
+  for (int round = 0; round < 3; ++round) {
+    auto daemon = startDaemon(onSessionBus(bus.address()));
+    writeToFifo(show("last-" + std::to_string(round)) + "{\"command\":\"SHUTDOWN\"}\n");
+    EXPECT_EQ(daemon.wait(10s), 0);
+    const auto notify = server.nextNotify(2s);
+    ASSERT_TRUE(notify) << "round " << round;
+    EXPECT_EQ((*notify)["summary"], "t");
+  }
 }
 
 TEST(WithoutServer, BusWithoutANotificationServerIsNotDetermined) {

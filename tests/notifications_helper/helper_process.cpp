@@ -20,6 +20,22 @@ bool waitForFifo(std::chrono::milliseconds timeout) {
   }
 }
 
+ino_t inodeAtFifoPath() {
+  struct stat info {};
+  if (::lstat(kTestFifoPath, &info) != 0 || !S_ISFIFO(info.st_mode)) return 0;
+  return info.st_ino;
+}
+
+bool waitForFifoReplacing(ino_t old, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const ino_t now = inodeAtFifoPath();
+    if (now != 0 && now != old) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 bool fifoPathGone() {
   struct stat info {};
   return ::lstat(kTestFifoPath, &info) != 0 && errno == ENOENT;

@@ -2,6 +2,8 @@
 
 #include "tests/support/child_process.hpp"
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -35,6 +37,12 @@ bool waitForFifo(std::chrono::milliseconds timeout);
 
 // True when nothing is at the FIFO path.
 bool fifoPathGone();
+
+// The inode of the FIFO at the path; 0 when no FIFO is there.
+ino_t inodeAtFifoPath();
+
+// True once a FIFO other than the file with inode `old` stands at the path.
+bool waitForFifoReplacing(ino_t old, std::chrono::milliseconds timeout);
 
 // Opens the FIFO as a client does, writes `bytes` whole, and closes it.
 void writeToFifo(const std::string& bytes);

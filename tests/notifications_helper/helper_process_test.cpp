@@ -14,7 +14,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
 #include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace notifications_helper {
 namespace {
@@ -73,17 +77,19 @@ class Daemon : public ::testing::Test {
   void TearDown() override { ::unlink(kTestFifoPath); }
 };
 
-TEST_F(Daemon, OwnsAFifoOnlyItsUserMayUse) {
-  for (mode_t mask : {022, 077, 0}) {
+TEST_F(Daemon, OwnsAFifoOnlyItsUserMayUseNarrowedByTheUmask) {
+  const std::pair<mode_t, mode_t> table[] = {{022, 0600}, {077, 0600}, {0, 0600}, {0200, 0400}, {0400, 0200}};
+  for (const auto& [mask, mode] : table) {
     const mode_t old = ::umask(mask);
     auto daemon = startDaemon(withoutSessionBus());
     ::umask(old);
     struct stat info {};
     ASSERT_EQ(::lstat(kTestFifoPath, &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0600u) << "umask " << mask;
+    EXPECT_EQ(info.st_mode & 0777, mode) << "umask " << mask;
     EXPECT_EQ(info.st_uid, ::geteuid());
-    writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+    // A FIFO its owner may not write to cannot carry SHUTDOWN.
+    daemon.signal(SIGTERM);
     EXPECT_EQ(daemon.wait(10s), 0);
   }
 }
@@ -151,8 +157,16 @@ TEST_F(Daemon, ReplacesWhateverStandsAtThePath) {
       ASSERT_EQ(::write(fd, "stale", 5), 5);
       ::close(fd);
     }
+    struct stat stale {};
+    ASSERT_EQ(::lstat(kTestFifoPath, &stale), 0);
+    // Held open, the stale file keeps its inode number from being given to
+    // the new FIFO.
+    const int held = ::open(kTestFifoPath, O_RDWR | O_NONBLOCK);
+    ASSERT_GE(held, 0);
     auto daemon = ChildProcess::start(helperPath(), {"h", "--daemon"}, withoutSessionBus());
-    std::this_thread::sleep_for(300ms);
+    const bool replaced = waitForFifoReplacing(stale.st_ino, 10s);
+    ::close(held);
+    ASSERT_TRUE(replaced);
     struct stat info {};
     ASSERT_EQ(::lstat(kTestFifoPath, &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -174,11 +188,50 @@ TEST_F(Daemon, SurvivesAGoneOutputReaderAndStillCleansUp) {
   EXPECT_TRUE(fifoPathGone());
 }
 
+// Started by a newer client meanwhile, another daemon has put its own FIFO
+// at the path: an older daemon that ends must leave it.
+TEST_F(Daemon, LeavesTheFifoOfADaemonStartedAfterIt) {
+  auto older = startDaemon(withoutSessionBus());
+  const ino_t olderFifo = inodeAtFifoPath();
+  auto newer = ChildProcess::start(helperPath(), {"h", "--daemon"}, withoutSessionBus());
+  ASSERT_TRUE(waitForFifoReplacing(olderFifo, 10s));
+  const ino_t newerFifo = inodeAtFifoPath();
+  older.signal(SIGTERM);
+  EXPECT_EQ(older.wait(10s), 0);
+  EXPECT_EQ(inodeAtFifoPath(), newerFifo);
+  writeToFifo(kCheck);
+  EXPECT_EQ(nextLine(newer), kNotDetermined) << "the newer daemon is unreachable";
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(newer.wait(10s), 0);
+  EXPECT_TRUE(fifoPathGone());
+}
+
+struct ParentCase {
+  const char* name;
+  bool fifoReplaced;  // a newer daemon's FIFO stands at the path when the parent goes
+};
+
+class DaemonParent : public Daemon, public ::testing::WithParamInterface<ParentCase> {};
+
 // The daemon's parent ends; the daemon is given another parent (this test,
-// as the subreaper) and must notice within its watch interval.
-TEST_F(Daemon, EndsWhenItsParentHasGone) {
+// as the subreaper) and must notice at its watch's next firing: the first
+// 2 s after its start, then every 2 s, with half a second of leeway.
+TEST_P(DaemonParent, EndsAtTheWatchsFiringAfterItsParentHasGone) {
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   ::unlink(kTestFifoPath);
+  // Everything the children need is made before they are forked: between
+  // fork and exec a child of this multithreaded process must not allocate.
+  const std::string path = helperPath();
+  std::vector<std::string> environment{"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tovanu-test-bus"};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::string_view(*entry).rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0) environment.emplace_back(*entry);
+  }
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  char name[] = "tovanu-notifications-helper";
+  char mode[] = "--daemon";
+  char* argv[] = {name, mode, nullptr};
   int report[2];
   ASSERT_EQ(::pipe(report), 0);
   const pid_t parent = ::fork();
@@ -188,9 +241,7 @@ TEST_F(Daemon, EndsWhenItsParentHasGone) {
     if (helper == 0) {
       const int devNull = ::open("/dev/null", O_RDWR);
       ::dup2(devNull, 1);
-      ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tovanu-test-bus", 1);
-      const std::string path = helperPath();
-      ::execl(path.c_str(), "tovanu-notifications-helper", "--daemon", static_cast<char*>(nullptr));
+      ::execve(path.c_str(), argv, envp.data());
       ::_exit(127);
     }
     (void)!::write(report[1], &helper, sizeof helper);
@@ -202,18 +253,38 @@ TEST_F(Daemon, EndsWhenItsParentHasGone) {
   ASSERT_EQ(::read(report[0], &helper, sizeof helper), static_cast<ssize_t>(sizeof helper));
   ::close(report[0]);
   ASSERT_TRUE(waitForFifo(10s));
+  // The watch was set up right after the FIFO was made.
+  const auto watchStart = std::chrono::steady_clock::now();
+  ino_t replacement = 0;
+  if (GetParam().fifoReplaced) {
+    ASSERT_EQ(::unlink(kTestFifoPath), 0);
+    ASSERT_EQ(::mkfifo(kTestFifoPath, 0600), 0);
+    replacement = inodeAtFifoPath();
+  }
 
   ::kill(parent, SIGKILL);
   ASSERT_EQ(::waitpid(parent, nullptr, 0), parent);
   int status = -1;
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (::waitpid(helper, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(5ms);
   }
+  const auto ended = std::chrono::steady_clock::now() - watchStart;
   ASSERT_TRUE(WIFEXITED(status)) << "the daemon did not end after its parent";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(fifoPathGone());
+  EXPECT_GE(ended, 1900ms) << "the watch fired before its first 2 s";
+  EXPECT_LT(ended, 3500ms) << "the watch missed its first firing";
+  if (GetParam().fifoReplaced) {
+    EXPECT_EQ(inodeAtFifoPath(), replacement);
+  } else {
+    EXPECT_TRUE(fifoPathGone());
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fifos, DaemonParent,
+                         ::testing::Values(ParentCase{.name = "OwnFifo", .fifoReplaced = false},
+                                           ParentCase{.name = "FifoOfANewerDaemon", .fifoReplaced = true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace notifications_helper

@@ -33,8 +33,9 @@ std::filesystem::path makeTemporaryDirectory() {
 }
 
 // The session bus as a test needs it: like the standard session
-// configuration, without the standard service folders, so that nothing on
-// this machine is started on demand and a missing server stays missing.
+// configuration (with its limits, far above the built-in ones), without the
+// standard service folders, so that nothing on this machine is started on
+// demand and a missing server stays missing.
 std::string configuration(const std::filesystem::path& directory) {
   return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
@@ -49,6 +50,8 @@ std::string configuration(const std::filesystem::path& directory) {
          "    <allow eavesdrop=\"true\"/>\n"
          "    <allow own=\"*\"/>\n"
          "  </policy>\n"
+         "  <limit name=\"max_replies_per_connection\">50000</limit>\n"
+         "  <limit name=\"max_match_rules_per_connection\">50000</limit>\n"
          "</busconfig>\n";
 }
 

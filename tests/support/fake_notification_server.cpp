@@ -6,8 +6,17 @@ namespace test_support {
 
 std::string FakeNotificationServer::executablePath() { return TOVANU_FAKE_NOTIFICATION_SERVER; }
 
-FakeNotificationServer::FakeNotificationServer(const std::string& busAddress)
-    : process_(ChildProcess::start(executablePath(), {executablePath()},
+namespace {
+
+std::vector<std::string> commandLine(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), FakeNotificationServer::executablePath());
+  return arguments;
+}
+
+}  // namespace
+
+FakeNotificationServer::FakeNotificationServer(const std::string& busAddress, std::vector<std::string> arguments)
+    : process_(ChildProcess::start(executablePath(), commandLine(std::move(arguments)),
                                    ChildProcess::Options{{{"DBUS_SESSION_BUS_ADDRESS", busAddress}}, {}, false})) {}
 
 bool FakeNotificationServer::waitReady(Milliseconds timeout) { return nextEvent("ready", timeout).has_value(); }
@@ -46,6 +55,20 @@ bool FakeNotificationServer::closeNotification(std::uint32_t id, std::uint32_t r
 bool FakeNotificationServer::withholdServerInformation(bool withhold, Milliseconds timeout) {
   process_.writeStdin(std::string("withhold ") + (withhold ? "1" : "0") + "\n");
   return nextEvent("withhold_server_information", timeout).has_value();
+}
+
+}  // namespace test_support
+
+namespace test_support {
+
+bool FakeNotificationServer::setNotifyReplyDelay(Milliseconds delay, Milliseconds timeout) {
+  process_.writeStdin("notify-reply " + std::to_string(delay.count()) + "\n");
+  return nextEvent("notify_reply", timeout).has_value();
+}
+
+bool FakeNotificationServer::quit(Milliseconds timeout) {
+  process_.closeStdin();
+  return process_.wait(timeout).has_value();
 }
 
 }  // namespace test_support

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace test_support {
 
@@ -24,8 +25,9 @@ class FakeNotificationServer {
   // The built server program.
   static std::string executablePath();
 
-  // Starts the server on the bus at `busAddress`.
-  explicit FakeNotificationServer(const std::string& busAddress);
+  // Starts the server on the bus at `busAddress`, with the server
+  // program's `arguments` ("--no-body-markup", "--name NAME", "--replace").
+  explicit FakeNotificationServer(const std::string& busAddress, std::vector<std::string> arguments = {});
 
   // Waits until the server owns org.freedesktop.Notifications.
   bool waitReady(Milliseconds timeout = Milliseconds(5000));
@@ -50,6 +52,16 @@ class FakeNotificationServer {
 
   // While true, GetServerInformation calls get no answer at all.
   bool withholdServerInformation(bool withhold, Milliseconds timeout = Milliseconds(5000));
+
+  // Later Notify calls are answered `delay` late; never when `delay` is
+  // negative.
+  bool setNotifyReplyDelay(Milliseconds delay, Milliseconds timeout = Milliseconds(5000));
+
+  // Ends the server, as a server that stops or restarts does; true once it
+  // has gone.
+  bool quit(Milliseconds timeout = Milliseconds(5000));
+
+  pid_t pid() const { return process_.pid(); }
 
   // Everything the server wrote to standard error so far (for messages).
   const std::string& stderrText() const { return process_.stderrText(); }

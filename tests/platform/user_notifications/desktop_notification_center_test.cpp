@@ -1,7 +1,7 @@
 // The desktop center against the test notification server on a private
-// session bus. libnotify keeps its connection per process, so every test
-// runs in a process of its own (gtest_discover_tests) and sets the bus
-// address before the center's first use.
+// session bus. A center finds the bus through DBUS_SESSION_BUS_ADDRESS when
+// it first connects, so each test sets the address before that; ctest runs
+// every test in a process of its own (gtest_discover_tests).
 
 #include "platform/user_notifications/desktop_notification_center.hpp"
 
@@ -130,9 +130,10 @@ std::optional<AuthorizationStatus> status(NotificationCenter& center) {
 // A center with the test server on a private bus.
 class DesktopCenterWithServer : public ::testing::Test {
  protected:
-  explicit DesktopCenterWithServer(std::chrono::milliseconds serverAnswerTimeout = 25s) {
+  explicit DesktopCenterWithServer(std::chrono::milliseconds serverAnswerTimeout = 25s,
+                                   std::vector<std::string> serverArguments = {}) {
     bus_.exportAddress();
-    server_.emplace(bus_.address());
+    server_.emplace(bus_.address(), std::move(serverArguments));
     options_.applicationName = "tovanu-test";
     options_.serverAnswerTimeout = serverAnswerTimeout;
   }
@@ -170,6 +171,7 @@ struct AuthorizationCase {
   Bus bus;
   AuthorizationStatus status;
   bool granted;
+  bool posts;  // a post succeeds: the server answers Notify, whatever else it withholds
 };
 void PrintTo(const AuthorizationCase& testCase, std::ostream* out) { *out << testCase.name; }
 
@@ -212,17 +214,31 @@ TEST_P(DesktopCenterAuthorization, SettingsRequestAndPostFollowWhatAnswers) {
 
   const auto error = post(center, emailRequest("n-1", "Title", "", "Body"));
   ASSERT_TRUE(error.has_value()) << "no completion";
-  EXPECT_EQ(error->has_value(), !param.granted);
+  EXPECT_EQ(error->has_value(), !param.posts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buses, DesktopCenterAuthorization,
-    ::testing::Values(AuthorizationCase{"ServerAnswers", Bus::ServerAnswers, AuthorizationStatusAuthorized, true},
-                      AuthorizationCase{"ServerWithholds", Bus::ServerWithholds, AuthorizationStatusNotDetermined,
-                                        false},
-                      AuthorizationCase{"NoServer", Bus::NoServer, AuthorizationStatusNotDetermined, false},
-                      AuthorizationCase{"NoBus", Bus::NoBus, AuthorizationStatusNotDetermined, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buses, DesktopCenterAuthorization,
+                         ::testing::Values(AuthorizationCase{.name = "ServerAnswers",
+                                                             .bus = Bus::ServerAnswers,
+                                                             .status = AuthorizationStatusAuthorized,
+                                                             .granted = true,
+                                                             .posts = true},
+                                           AuthorizationCase{.name = "ServerWithholds",
+                                                             .bus = Bus::ServerWithholds,
+                                                             .status = AuthorizationStatusNotDetermined,
+                                                             .granted = false,
+                                                             .posts = true},
+                                           AuthorizationCase{.name = "NoServer",
+                                                             .bus = Bus::NoServer,
+                                                             .status = AuthorizationStatusNotDetermined,
+                                                             .granted = false,
+                                                             .posts = false},
+                                           AuthorizationCase{.name = "NoBus",
+                                                             .bus = Bus::NoBus,
+                                                             .status = AuthorizationStatusNotDetermined,
+                                                             .granted = false,
+                                                             .posts = false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- What the service is given ---
 
@@ -251,11 +267,12 @@ TEST_P(DesktopCenterContent, NotifyCarriesSummaryBodyActionsAndHints) {
   EXPECT_EQ(notify["replaces_id"], 0);
   EXPECT_EQ(notify["summary"], param.title);
   EXPECT_EQ(notify["body"], param.expectedBody);
-  EXPECT_EQ(notify["hints"]["category"], "email.arrived");
+  EXPECT_FALSE(notify["hints"].contains("category")) << "the center knows no category of the service's";
+  // The default action is labelled with the category's first action.
   const auto expectedActions =
       param.categoryRegistered
           ? nlohmann::json{"default", "Open", "OPEN_ACTION", "Open", "OPEN_NEW_PANEL_ACTION", "Open in New Panel"}
-          : nlohmann::json{"default", "Open"};
+          : nlohmann::json{"default", ""};
   EXPECT_EQ(notify["actions"], expectedActions);
   if (param.sound) {
     EXPECT_EQ(notify["hints"]["sound-name"], "message-new-email");
@@ -277,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesktopCenterWithServer, RegisteringCategoriesReplacesTheEarlierOnes) {
   center_->setNotificationCategories({NotificationCategory::categoryWithIdentifier(
       "EMAIL_CATEGORY", {NotificationAction::actionWithIdentifier("OTHER", "Other", 0)}, {}, 0)});
-  EXPECT_EQ(show(emailRequest("n-1", "T", "", "B"))["actions"], (nlohmann::json{"default", "Open", "OTHER", "Other"}));
+  EXPECT_EQ(show(emailRequest("n-1", "T", "", "B"))["actions"], (nlohmann::json{"default", "Other", "OTHER", "Other"}));
 }
 
 TEST_F(DesktopCenterWithServer, ReplacesAShownNotificationAndForgetsAClosedOne) {
@@ -299,6 +316,33 @@ TEST_F(DesktopCenterWithServer, ReplacesAShownNotificationAndForgetsAClosedOne) 
   ASSERT_TRUE(server_->closeNotification(firstId));
   EXPECT_EQ(status(*center_), AuthorizationStatusAuthorized);  // the close has been heard by now
   EXPECT_EQ(show(emailRequest("n-1", "Third", "", "B"))["replaces_id"], 0);
+}
+
+// One center, posts that differ: each gets its own actions and hints.
+TEST_F(DesktopCenterWithServer, EachPostCarriesTheActionsAndHintsOfItsOwn) {
+  const auto first = show(emailRequest("n-1", "T", "", "B"));
+  auto quiet = emailRequest("n-2", "T", "", "B");
+  quiet.content.sound.reset();
+  const auto second = show(quiet);
+  auto named = emailRequest("n-3", "T", "", "B");
+  named.content.sound = NotificationSound{"bell"};
+  const auto third = show(named);
+  center_->setNotificationCategories({NotificationCategory::categoryWithIdentifier(
+      "EMAIL_CATEGORY", {NotificationAction::actionWithIdentifier("OTHER", "Other", 0)}, {}, 0)});
+  auto renamed = emailRequest("n-4", "T", "", "B");
+  renamed.content.sound = NotificationSound{"bell"};  // as the one before: only the category set differs
+  const auto fourth = show(renamed);
+  auto uncategorised = emailRequest("n-5", "T", "", "B");
+  uncategorised.content.categoryIdentifier = "ELSEWHERE";
+  uncategorised.content.sound = NotificationSound{"bell"};
+  const auto fifth = show(uncategorised);
+
+  EXPECT_EQ(first["hints"]["sound-name"], "message-new-email");
+  EXPECT_FALSE(second["hints"].contains("sound-name"));
+  EXPECT_EQ(third["hints"]["sound-name"], "bell");
+  EXPECT_EQ(third["actions"].size(), 6u);
+  EXPECT_EQ(fourth["actions"], (nlohmann::json{"default", "Other", "OTHER", "Other"}));
+  EXPECT_EQ(fifth["actions"], (nlohmann::json{"default", ""}));
 }
 
 // --- Clicks ---
@@ -387,6 +431,172 @@ TEST_F(DesktopCenterWithSilentServer, PostsGoOnWhileSettingsWaitForTheServer) {
   EXPECT_FALSE(settings.answered()) << "the post was held up behind the question";
 
   EXPECT_EQ(settings.wait(), AuthorizationStatusNotDetermined);
+}
+
+// --- Servers as they are: markup, menus, restarts, silence, no closing ---
+
+struct MarkupCase {
+  const char* name;
+  std::vector<std::string> serverArguments;
+  const char* expectedBody;
+};
+void PrintTo(const MarkupCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class DesktopCenterMarkup : public ::testing::TestWithParam<MarkupCase> {};
+
+// Mail text is text: a server that parses markup must show it as given.
+TEST_P(DesktopCenterMarkup, BodyIsEscapedExactlyWhenTheServerTakesMarkup) {
+  DbusSession bus;
+  bus.exportAddress();
+  FakeNotificationServer server(bus.address(), GetParam().serverArguments);
+  ASSERT_TRUE(server.waitReady()) << server.stderrText();
+  DesktopNotificationCenter center({.applicationName = "tovanu-test"});
+  center.setNotificationCategories({emailCategory()});
+  const auto error = post(center, emailRequest("n-1", "<b>Re: a&b</b>", "Tom & \"Jerry\"", "if a<b and c>d then 'x'"));
+  ASSERT_TRUE(error.has_value() && !error->has_value());
+  const auto notify = server.nextNotify();
+  ASSERT_TRUE(notify);
+  EXPECT_EQ((*notify)["summary"], "<b>Re: a&b</b>") << "the summary is never markup";
+  EXPECT_EQ((*notify)["body"], GetParam().expectedBody);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, DesktopCenterMarkup,
+    ::testing::Values(
+        MarkupCase{"WithBodyMarkup", {}, "Tom &amp; &quot;Jerry&quot;\nif a&lt;b and c&gt;d then &apos;x&apos;"},
+        MarkupCase{"WithoutBodyMarkup", {"--no-body-markup"}, "Tom & \"Jerry\"\nif a<b and c>d then 'x'"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+class DesktopCenterWithMenuServer : public DesktopCenterWithServer {
+ protected:
+  DesktopCenterWithMenuServer() : DesktopCenterWithServer(25s, {"--name", "dunst"}) {}
+};
+
+// A server that lists the default action in its menu would show "Open"
+// twice; the default action stands for the action of the same title.
+TEST_F(DesktopCenterWithMenuServer, ListsNoActionTwiceAndTheDefaultStillClicks) {
+  const auto notify = show(emailRequest("n-1", "T", "", "B", {{"accountId", "a"}, {"messageId", "m"}}));
+  EXPECT_EQ(notify["actions"], (nlohmann::json{"default", "Open", "OPEN_NEW_PANEL_ACTION", "Open in New Panel"}));
+  const auto id = notify["id"].get<std::uint32_t>();
+  ASSERT_TRUE(server_->invokeAction(id, "default"));
+  ASSERT_TRUE(server_->invokeAction(id, "OPEN_NEW_PANEL_ACTION"));
+  const auto responses = delegate_->waitFor(2);
+  ASSERT_EQ(responses.size(), 2u);
+  EXPECT_EQ(responses[0].actionIdentifier, NotificationDefaultActionIdentifier);
+  EXPECT_EQ(responses[1].actionIdentifier, "OPEN_NEW_PANEL_ACTION");
+}
+
+// The server that replaces one that shows only buttons lists the default
+// action in its menu: the posts that follow are made for it.
+TEST_F(DesktopCenterWithServer, PostsFollowTheKindOfServerThatTookOver) {
+  EXPECT_EQ(show(emailRequest("n-1", "T", "", "B"))["actions"].size(), 6u);
+  ASSERT_TRUE(server_->quit());
+  server_.emplace(bus_.address(), std::vector<std::string>{"--name", "dunst"});
+  ASSERT_TRUE(server_->waitReady()) << server_->stderrText();
+  EXPECT_EQ(show(emailRequest("n-2", "T", "", "B"))["actions"],
+            (nlohmann::json{"default", "Open", "OPEN_NEW_PANEL_ACTION", "Open in New Panel"}));
+}
+
+enum class Change { Restart, Replace };
+struct OwnerCase {
+  const char* name;
+  Change change;
+};
+void PrintTo(const OwnerCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class DesktopCenterOwnerChange : public DesktopCenterWithServer, public ::testing::WithParamInterface<OwnerCase> {};
+
+// The new server counts its ids from the start again: its signals must only
+// ever meet what it showed itself.
+TEST_P(DesktopCenterOwnerChange, WhatTheOldServerShowedIsForgotten) {
+  const auto old = show(emailRequest("old", "T", "", "B", {{"accountId", "a"}, {"messageId", "m-old"}}));
+  const auto oldId = old["id"].get<std::uint32_t>();
+  const auto older = show(emailRequest("older", "T", "", "B", {{"accountId", "a"}, {"messageId", "m-older"}}));
+  std::optional<FakeNotificationServer> replaced;
+  if (GetParam().change == Change::Restart) {
+    ASSERT_TRUE(server_->quit());
+    server_.emplace(bus_.address());
+  } else {
+    replaced.emplace(std::move(*server_));
+    server_.emplace(bus_.address(), std::vector<std::string>{"--replace"});
+  }
+  ASSERT_TRUE(server_->waitReady()) << server_->stderrText();
+  const auto fresh = show(emailRequest("new", "T", "", "B", {{"accountId", "a"}, {"messageId", "m-new"}}));
+  ASSERT_EQ(fresh["id"].get<std::uint32_t>(), oldId) << "the new server counts from the start";
+  EXPECT_EQ(fresh["replaces_id"], 0);
+
+  // The second id, not reused yet by the new server, meets nothing either.
+  ASSERT_TRUE(server_->invokeAction(older["id"].get<std::uint32_t>(), "default"));
+  ASSERT_TRUE(server_->invokeAction(oldId, "default"));
+  const auto responses = delegate_->waitFor(1);
+  ASSERT_EQ(responses.size(), 1u);
+  EXPECT_EQ(responses[0].notification.request.identifier, "new");
+  EXPECT_EQ(delegate_->waitFor(2, 300ms).size(), 1u) << "the old notification was reported too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, DesktopCenterOwnerChange,
+                         ::testing::Values(OwnerCase{"Restart", Change::Restart},
+                                           OwnerCase{"Replace", Change::Replace}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+class DesktopCenterWithSlowServer : public DesktopCenterWithServer {
+ protected:
+  void SetUp() override {
+    options_.notifyReplyTimeout = 800ms;
+    DesktopCenterWithServer::SetUp();
+  }
+};
+
+TEST_F(DesktopCenterWithSlowServer, AnUnansweredNotifyFailsInTimeAndHoldsUpNothing) {
+  show(emailRequest("n-0", "T", "", "B"));  // the server's traits are learnt
+  ASSERT_TRUE(server_->setNotifyReplyDelay(-1ms));
+  Answer<std::optional<Error>> lost;
+  const auto start = std::chrono::steady_clock::now();
+  center_->addNotificationRequest(emailRequest("lost", "T", "", "B", {{"accountId", "a"}, {"messageId", "m"}}),
+                                  [&](std::optional<Error> error) { lost.set(error); });
+  const auto notify = server_->nextNotify();
+  ASSERT_TRUE(notify);
+  EXPECT_EQ(status(*center_), AuthorizationStatusAuthorized) << "a question waits behind the silent Notify";
+  const auto error = lost.wait(10s);
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(error.has_value()) << "no completion";
+  EXPECT_TRUE(error->has_value()) << "no reply is a failure";
+  EXPECT_GE(took, 700ms);
+  EXPECT_LT(took, 5s);
+
+  // What the server shows for it, late, is not clickable; a reply that
+  // comes late but in time is.
+  ASSERT_TRUE(server_->setNotifyReplyDelay(300ms));
+  const auto late = show(emailRequest("late", "T", "", "B", {{"accountId", "a"}, {"messageId", "m"}}));
+  ASSERT_TRUE(server_->nextEvent("notify_replied"));
+  ASSERT_TRUE(server_->invokeAction((*notify)["id"].get<std::uint32_t>(), "default"));
+  ASSERT_TRUE(server_->invokeAction(late["id"].get<std::uint32_t>(), "default"));
+  const auto responses = delegate_->waitFor(1);
+  ASSERT_EQ(responses.size(), 1u);
+  EXPECT_EQ(responses[0].notification.request.identifier, "late");
+  EXPECT_EQ(delegate_->waitFor(2, 300ms).size(), 1u);
+}
+
+class DesktopCenterWithFewShown : public DesktopCenterWithServer {
+ protected:
+  void SetUp() override {
+    options_.shownCapacity = 3;
+    DesktopCenterWithServer::SetUp();
+  }
+};
+
+// The server never closes what it shows: the oldest is forgotten first.
+TEST_F(DesktopCenterWithFewShown, RemembersABoundedNumberOfUnclosedNotifications) {
+  std::vector<std::uint32_t> ids;
+  for (int i = 0; i < 4; ++i) {
+    ids.push_back(show(emailRequest("n-" + std::to_string(i), "T", "", "B"))["id"].get<std::uint32_t>());
+  }
+  for (const auto id : ids) ASSERT_TRUE(server_->invokeAction(id, "default"));
+  const auto responses = delegate_->waitFor(3);
+  ASSERT_EQ(responses.size(), 3u);
+  EXPECT_EQ(responses[0].notification.request.identifier, "n-1");
+  EXPECT_EQ(responses[2].notification.request.identifier, "n-3");
+  EXPECT_EQ(delegate_->waitFor(4, 300ms).size(), 3u);
 }
 
 // --- The bus going away ---

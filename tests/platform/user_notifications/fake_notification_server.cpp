@@ -6,7 +6,9 @@
 //   {"event":"ready"}                                once it owns the name
 //   {"event":"notify","app_name":..,"replaces_id":..,"app_icon":..,
 //    "summary":..,"body":..,"actions":[..],"hints":{..},
-//    "expire_timeout":..,"id":..}                    each Notify call
+//    "expire_timeout":..,"id":..,"at_us":..}         each Notify call, with
+//                                                    the monotonic clock's
+//                                                    microseconds at its arrival
 //   {"event":"get_capabilities"}                     each GetCapabilities call
 //   {"event":"get_server_information","answered":b} each GetServerInformation
 //   {"event":"close_notification","id":..}           each CloseNotification
@@ -14,15 +16,25 @@
 //   {"event":"action_invoked","id":..,"action":..}   after emitting it
 //   {"event":"notification_closed","id":..,"reason":..} after emitting it
 //   {"event":"withhold_server_information","withhold":b} after the change
+//   {"event":"notify_reply","delay_ms":n}            after the change
+//   {"event":"notify_replied","id":..}               a late Notify reply sent
 //   {"event":"error","message":..}                   a command not understood
 //
 // Standard input, one command a line:
 //   action ID KEY         emit ActionInvoked(ID, KEY)
 //   close ID REASON       emit NotificationClosed(ID, REASON)
 //   withhold 1|0          stop / resume answering GetServerInformation
+//   notify-reply MS       answer later Notify calls MS milliseconds late,
+//                         or never when MS is negative (0: at once)
 //   quit                  end (as does the end of standard input)
 //
-// A withheld GetServerInformation is never answered.
+// A withheld GetServerInformation is never answered. The server never
+// closes a notification on its own.
+//
+// Arguments, for the kinds of server there are:
+//   --no-body-markup      leave body-markup out of the capabilities
+//   --name NAME           the name GetServerInformation gives
+//   --replace             take the name over from a server that holds it
 
 #include <gio/gio.h>
 #include <glib-unix.h>
@@ -32,6 +44,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -80,6 +93,9 @@ constexpr const char* kInterface = "org.freedesktop.Notifications";
 
 struct Server {
   GMainLoop* loop = nullptr;
+  bool bodyMarkup = true;
+  std::string name = "tovanu-test-server";
+  int notifyReplyDelayMs = 0;  // negative: never
   GDBusConnection* connection = nullptr;
   guint32 nextId = 1;
   bool withholdServerInformation = false;
@@ -142,7 +158,26 @@ void handleNotify(Server& server, GVariant* parameters, GDBusMethodInvocation* i
   line["hints"] = std::move(hintMap);
   line["expire_timeout"] = timeout;
   line["id"] = id;
-  g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
+  line["at_us"] = g_get_monotonic_time();
+  if (server.notifyReplyDelayMs == 0) {
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
+  } else if (server.notifyReplyDelayMs > 0) {
+    struct Late {
+      GDBusMethodInvocation* invocation;
+      guint32 id;
+    };
+    g_timeout_add(
+        static_cast<guint>(server.notifyReplyDelayMs),
+        [](gpointer data) -> gboolean {
+          std::unique_ptr<Late> late(static_cast<Late*>(data));
+          g_dbus_method_invocation_return_value(late->invocation, g_variant_new("(u)", late->id));
+          report({{"event", "notify_replied"}, {"id", late->id}});
+          return G_SOURCE_REMOVE;
+        },
+        new Late{invocation, id});
+  } else {
+    g_ptr_array_add(server.withheld, invocation);
+  }
   report(line);
 }
 
@@ -155,14 +190,14 @@ void handleMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*
   if (name == "Notify") {
     handleNotify(server, parameters, invocation);
   } else if (name == "GetCapabilities") {
-    const gchar* capabilities[] = {"actions", "body", "sound", nullptr};
+    const gchar* capabilities[] = {"actions", "body", "sound", server.bodyMarkup ? "body-markup" : nullptr, nullptr};
     g_dbus_method_invocation_return_value(invocation, g_variant_new("(^as)", const_cast<gchar**>(capabilities)));
     report({{"event", "get_capabilities"}});
   } else if (name == "GetServerInformation") {
     const bool answered = !server.withholdServerInformation;
     if (answered) {
       g_dbus_method_invocation_return_value(invocation,
-                                            g_variant_new("(ssss)", "tovanu-test-server", "tovanu", "1.0", "1.2"));
+                                            g_variant_new("(ssss)", server.name.c_str(), "tovanu", "1.0", "1.2"));
     } else {
       g_ptr_array_add(server.withheld, invocation);
     }
@@ -214,6 +249,9 @@ void handleCommand(Server& server, const std::string& line) {
   } else if (verb == "withhold" && (first == "1" || first == "0")) {
     server.withholdServerInformation = first == "1";
     report({{"event", "withhold_server_information"}, {"withhold", server.withholdServerInformation}});
+  } else if (verb == "notify-reply" && !first.empty()) {
+    server.notifyReplyDelayMs = std::atoi(first.c_str());
+    report({{"event", "notify_reply"}, {"delay_ms", server.notifyReplyDelayMs}});
   } else if (verb == "quit") {
     g_main_loop_quit(server.loop);
   } else if (!verb.empty()) {
@@ -251,13 +289,27 @@ void onClosed(GDBusConnection*, gboolean, GError*, gpointer data) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  Server server;
+  bool replace = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--no-body-markup") {
+      server.bodyMarkup = false;
+    } else if (argument == "--name" && i + 1 < argc) {
+      server.name = argv[++i];
+    } else if (argument == "--replace") {
+      replace = true;
+    } else {
+      std::fprintf(stderr, "unknown argument: %s\n", argv[i]);
+      return 2;
+    }
+  }
   const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address == nullptr) {
     std::fprintf(stderr, "DBUS_SESSION_BUS_ADDRESS is not set\n");
     return 2;
   }
-  Server server;
   server.loop = g_main_loop_new(nullptr, FALSE);
   server.withheld = g_ptr_array_new_with_free_func(g_object_unref);
 
@@ -282,8 +334,12 @@ int main() {
     g_error_free(error);
     return 2;
   }
-  const guint owner = g_bus_own_name_on_connection(server.connection, kInterface, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-                                                   onNameAcquired, onNameLost, &server, nullptr);
+  // Like a real server: one that starts with --replace takes over.
+  const auto flags =
+      static_cast<GBusNameOwnerFlags>(G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE | G_BUS_NAME_OWNER_FLAGS_ALLOW_REPLACEMENT |
+                                      (replace ? G_BUS_NAME_OWNER_FLAGS_REPLACE : 0));
+  const guint owner =
+      g_bus_own_name_on_connection(server.connection, kInterface, flags, onNameAcquired, onNameLost, &server, nullptr);
   g_unix_fd_add(0, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), onInput, &server);
 
   g_main_loop_run(server.loop);
