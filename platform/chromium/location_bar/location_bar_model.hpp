@@ -9,9 +9,10 @@ enum SecurityLevel { NONE, WARNING, SECURE, DANGEROUS };
 
 }  // namespace security_state
 
-// What the location bar shows of the active tab's page: its address and
-// its security state.
+// What the location bar shows of the active tab's page: its address, its
+// security state, and whether the page could be installed as an app.
 struct LocationBarModel {
   std::string url;
   security_state::SecurityLevel security_level = security_state::NONE;
+  bool installable = false;
 };

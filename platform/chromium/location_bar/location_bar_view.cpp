@@ -1,6 +1,7 @@
 #include "platform/chromium/location_bar/location_bar_view.hpp"
 
 #include "platform/chromium/location_bar/omnibox_view.hpp"
+#include "platform/chromium/location_bar/page_action_container_view.hpp"
 #include "platform/chromium/views/browser_element_identifiers.hpp"
 
 LocationBarView::LocationBarView(Browser* browser, Profile* profile, CommandUpdater* command_updater,
@@ -15,6 +16,7 @@ void LocationBarView::Update(const LocationBarModel& model) {
   model_ = model;
   if (!initialized_) return;
   location_icon_view_->Update();
+  page_action_container_->Update(model_);
   Layout();
 }
 

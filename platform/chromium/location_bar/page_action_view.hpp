@@ -8,7 +8,10 @@
 // action's controller shows it.
 class PageActionView : public views::Button {
  public:
-  explicit PageActionView(std::string_view name) : name_(name) { SetVisible(false); }
+  explicit PageActionView(std::string_view name) : name_(name) {
+    SetVisible(false);
+    SetPreferredSize(gfx::Size{16, 16});
+  }
 
   const char* GetClassName() const override { return "PageActionView"; }
   std::string_view name() const { return name_; }

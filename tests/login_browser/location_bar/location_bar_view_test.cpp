@@ -2,6 +2,7 @@
 
 #include "platform/chromium/base/scoped_feature_list.hpp"
 #include "platform/chromium/commerce/commerce_feature_list.hpp"
+#include "platform/chromium/location_bar/intent_chip_button.hpp"
 #include "platform/chromium/location_bar/location_bar_features.hpp"
 #include "platform/chromium/location_bar/omnibox_view.hpp"
 #include "platform/chromium/location_bar/page_action_container_view.hpp"
@@ -9,6 +10,7 @@
 #include "platform/chromium/location_bar/page_action_icon_view.hpp"
 #include "platform/chromium/location_bar/page_actions_migration.hpp"
 #include "platform/chromium/location_bar/permission_chip_view.hpp"
+#include "platform/chromium/location_bar/permission_dashboard_view.hpp"
 #include "platform/chromium/location_bar/selected_keyword_view.hpp"
 #include "platform/chromium/profiles/profile.hpp"
 #include "platform/chromium/views/browser_element_identifiers.hpp"
@@ -230,6 +232,30 @@ TEST_P(LocationIconTest, StaysHiddenDisabledAndTakesNoRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, LocationIconTest, ::testing::ValuesIn(kPageCases), test_support::CaseName());
 
+// Each layout pass hides the location icon again, in keyword mode and out
+// of it, whatever showed it in between.
+TEST(LocationBarLayoutTest, EveryLayoutPassHidesTheLocationIconAgain) {
+  LocationBarFixture fixture(/*with_browser=*/true);
+  LocationBarView& bar = fixture.bar();
+  bar.Update({"https://mail.example.com/", security_state::SECURE});
+  LocationIconView* icon = bar.location_icon_view();
+  for (const bool keyword_mode : {false, true, false}) {
+    SCOPED_TRACE(keyword_mode ? "keyword mode" : "no keyword");
+    if (keyword_mode) {
+      bar.omnibox_view()->EnterKeywordMode(u"example.com");
+    } else {
+      bar.omnibox_view()->ExitKeywordMode();
+    }
+    icon->SetVisible(true);
+    bar.Layout();
+    EXPECT_FALSE(icon->GetVisible());
+    EXPECT_FALSE(icon->GetEnabled());
+    EXPECT_EQ(bar.omnibox_view()->x(),
+              LocationBarView::kEdgePadding +
+                  (keyword_mode ? SelectedKeywordView::kWidth + LocationBarView::kItemPadding : 0));
+  }
+}
+
 TEST(LocationBarLayoutTest, KeywordModeKeepsTheLeadingPlaceForTheSelectedKeyword) {
   LocationBarFixture fixture(/*with_browser=*/true);
   LocationBarView& bar = fixture.bar();
@@ -273,5 +299,141 @@ TEST(LocationBarLayoutTest, IconsThatShowThemselvesArePlacedAtTheTrailingEdge) {
   EXPECT_EQ(icons->width(), zoom->width());
   EXPECT_EQ(bar.omnibox_view()->bounds().right(), icons->x() - LocationBarView::kItemPadding);
 }
+
+TEST(LocationBarLayoutTest, PermissionDashboardTakesThePermissionChipsPlace) {
+  base::test::ScopedFeatureList features(features::kLeftHandSideActivityIndicators);
+  LocationBarFixture fixture(/*with_browser=*/true);
+  LocationBarView& bar = fixture.bar();
+  EXPECT_EQ(bar.permission_chip(), nullptr);
+  ASSERT_NE(bar.permission_dashboard(), nullptr);
+  EXPECT_EQ(bar.children().front(), bar.permission_dashboard());
+  EXPECT_EQ(bar.children()[1], bar.location_icon_view());
+
+  bar.permission_dashboard()->SetVisible(true);
+  bar.Update({"https://mail.example.com/", security_state::SECURE});
+  EXPECT_EQ(bar.permission_dashboard()->x(), LocationBarView::kEdgePadding);
+  EXPECT_EQ(bar.omnibox_view()->x(),
+            LocationBarView::kEdgePadding + PermissionDashboardView::kWidth + LocationBarView::kItemPadding);
+  EXPECT_FALSE(bar.location_icon_view()->GetVisible());
+}
+
+// The link-capturing chip stands in for the intent-picker icon, unless that
+// icon has moved to the action container.
+struct IntentChipCase {
+  const char* name;
+  std::vector<base::test::FeatureRefAndParams> enabled = {};
+  std::vector<base::test::FeatureRef> disabled = {};
+  bool with_browser = true;
+  bool chip;
+  bool intent_picker_icon;
+};
+
+void PrintTo(const IntentChipCase& c, std::ostream* os) { *os << c.name; }
+
+const IntentChipCase kIntentChipCases[] = {
+    {.name = "DefaultFeatures", .chip = true, .intent_picker_icon = false},
+    {.name = "WithoutABrowser", .with_browser = false, .chip = false, .intent_picker_icon = false},
+    {.name = "NavigationCapturingOff",
+     .disabled = {features::kPwaNavigationCapturing},
+     .chip = false,
+     .intent_picker_icon = true},
+    {.name = "IntentPickerMigrated",
+     .enabled = {{features::kPageActionsMigration, {{"intent_picker", "true"}}}},
+     .chip = false,
+     .intent_picker_icon = false},
+    {.name = "EverythingMigrated",
+     .enabled = {{features::kPageActionsMigration, {{"enable_all", "true"}}}},
+     .chip = false,
+     .intent_picker_icon = false},
+    {.name = "OtherIconMigrated",
+     .enabled = {{features::kPageActionsMigration, {{"zoom", "true"}}}},
+     .chip = true,
+     .intent_picker_icon = false},
+};
+
+class LocationBarIntentChipTest : public ::testing::TestWithParam<IntentChipCase> {};
+
+TEST_P(LocationBarIntentChipTest, ChipUnlessTheIntentPickerIsListedOrMoved) {
+  const IntentChipCase& c = GetParam();
+  base::test::ScopedFeatureList features;
+  features.InitWithFeaturesAndParameters(c.enabled, c.disabled);
+  LocationBarFixture fixture(c.with_browser);
+  EXPECT_EQ(fixture.bar().intent_chip() != nullptr, c.chip);
+  EXPECT_EQ(fixture.bar().page_action_icon_container()->controller()->GetIconView(PageActionIconType::kIntentPicker) !=
+                nullptr,
+            c.intent_picker_icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocationBarIntentChipTest, ::testing::ValuesIn(kIntentChipCases),
+                         test_support::CaseName());
+
+// The install action of the action container is the only way an install
+// icon reaches the bar, and only once the install icon has moved there; the
+// bar never makes the legacy install icon or a bookmark star.
+struct InstallCase {
+  const char* name;
+  std::vector<base::test::FeatureRefAndParams> enabled = {};
+  bool installable;
+  bool install_action_shown;
+};
+
+void PrintTo(const InstallCase& c, std::ostream* os) { *os << c.name; }
+
+const InstallCase kInstallCases[] = {
+    {.name = "DefaultFeaturesInstallablePage", .installable = true, .install_action_shown = false},
+    {.name = "DefaultFeaturesOtherPage", .installable = false, .install_action_shown = false},
+    {.name = "InstallMigratedInstallablePage",
+     .enabled = {{features::kPageActionsMigration, {{"pwa_install", "true"}}}},
+     .installable = true,
+     .install_action_shown = true},
+    {.name = "InstallMigratedOtherPage",
+     .enabled = {{features::kPageActionsMigration, {{"pwa_install", "true"}}}},
+     .installable = false,
+     .install_action_shown = false},
+    {.name = "EverythingMigratedInstallablePage",
+     .enabled = {{features::kPageActionsMigration, {{"enable_all", "true"}}}},
+     .installable = true,
+     .install_action_shown = true},
+    {.name = "OtherIconMigratedInstallablePage",
+     .enabled = {{features::kPageActionsMigration, {{"zoom", "true"}}}},
+     .installable = true,
+     .install_action_shown = false},
+    {.name = "MigrationWithoutParametersInstallablePage",
+     .enabled = {{features::kPageActionsMigration, {}}},
+     .installable = true,
+     .install_action_shown = false},
+};
+
+class LocationBarInstallTest : public ::testing::TestWithParam<InstallCase> {};
+
+TEST_P(LocationBarInstallTest, InstallActionShowsOnlyOnceMigrated) {
+  const InstallCase& c = GetParam();
+  base::test::ScopedFeatureList features;
+  features.InitWithFeaturesAndParameters(c.enabled, {});
+  LocationBarFixture fixture(/*with_browser=*/true);
+  LocationBarView& bar = fixture.bar();
+
+  bar.Update(
+      {.url = "https://app.example.com/", .security_level = security_state::SECURE, .installable = c.installable});
+
+  const views::View* install = bar.page_action_container()->GetActionView("PwaInstall");
+  ASSERT_NE(install, nullptr);
+  EXPECT_EQ(install->GetVisible(), c.install_action_shown);
+  for (const views::View* action : bar.page_action_container()->children()) {
+    if (action != install) {
+      EXPECT_FALSE(action->GetVisible());
+    }
+  }
+  // When it shows, it takes its place at the trailing edge.
+  EXPECT_EQ(bar.page_action_container()->width(), c.install_action_shown ? install->width() : 0);
+  if (c.install_action_shown) {
+    EXPECT_EQ(bar.page_action_container()->bounds().right(), bar.width() - LocationBarView::kEdgePadding);
+  }
+  for (const ui::ElementIdentifier id : {kBookmarkStarViewElementId, kInstallPwaElementId}) {
+    EXPECT_TRUE(test_support::FindViewsWithElementId(bar, id).empty()) << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocationBarInstallTest, ::testing::ValuesIn(kInstallCases), test_support::CaseName());
 
 }  // namespace

@@ -260,6 +260,38 @@ TEST(TabCloseButtonTest, HiddenFromConstructionAndAfterEveryChange) {
   }
 }
 
+// The button is never shown, but keeps the platform's press handler: were
+// it reached, it would record its user action and close its tab.
+TEST(TabCloseButtonTest, KeepsThePlatformsPressHandler) {
+  TabStripFixture fixture;
+  base::UserActionTester user_actions;
+  Tab* tab = fixture.strip().tab_at(1);
+  ASSERT_FALSE(tab->close_button()->GetVisible());
+  tab->close_button()->OnMouseEvent(ui::MouseEvent(ui::MouseEvent::Type::kReleased, ui::EF_LEFT_MOUSE_BUTTON));
+  EXPECT_EQ(user_actions.actions(), std::vector<std::string>{"CloseTab_NoAlertIndicator"});
+  EXPECT_EQ(fixture.strip().slot_calls(), std::vector<std::string>{"CloseTab 1"});
+  EXPECT_EQ(fixture.model().count(), 2);
+}
+
+// A closing tab keeps drawing its icon centred while it animates out, even
+// once it has room again.
+TEST(TabLayoutTest, AClosingTabKeepsItsIconCentred) {
+  TabStripFixture fixture;
+  Tab* tab = fixture.strip().tab_at(1);
+  tab->SetBounds(0, 0, 8 + 2 * Tab::kHorizontalInset, GetLayoutConstant(TAB_HEIGHT));
+  ASSERT_TRUE(tab->center_icon());
+  tab->set_closing(true);
+  tab->SetBounds(0, 0, 120 + 2 * Tab::kHorizontalInset, GetLayoutConstant(TAB_HEIGHT));
+  EXPECT_TRUE(tab->center_icon());
+  EXPECT_TRUE(tab->showing_icon());
+  EXPECT_FALSE(tab->showing_close_button());
+  EXPECT_FALSE(tab->close_button()->GetVisible());
+  // A tab that is not closing has the flag cleared at once.
+  tab->set_closing(false);
+  tab->Layout();
+  EXPECT_FALSE(tab->center_icon());
+}
+
 TEST(TabLayoutTest, TitleRunsToTheContentsEdgeOrToTheAlertIndicator) {
   TabStripFixture fixture(/*tab_count=*/2);
   Tab* tab = fixture.strip().tab_at(0);

@@ -39,6 +39,8 @@ struct RegionChild {
   bool non_opaque_layer = false;
   // The room the layout keeps after the child, if it has margins.
   std::optional<int> trailing_margin = std::nullopt;
+  // Where the layout puts the child across the region, if the child says.
+  std::optional<views::LayoutAlignment> cross_axis = std::nullopt;
 
   friend bool operator==(const RegionChild&, const RegionChild&) = default;
 };
@@ -46,20 +48,25 @@ struct RegionChild {
 std::ostream& operator<<(std::ostream& os, const RegionChild& c) {
   return os << "{" << c.class_name << ", " << c.id << (c.visible ? ", shown" : ", hidden")
             << (c.ignored_by_layout ? ", ignored by layout" : "") << (c.non_opaque_layer ? ", own layer" : "")
-            << (c.trailing_margin ? ", trailing margin " + std::to_string(*c.trailing_margin) : "") << "}";
+            << (c.trailing_margin ? ", trailing margin " + std::to_string(*c.trailing_margin) : "")
+            << (c.cross_axis ? ", cross-axis alignment " + std::to_string(static_cast<int>(*c.cross_axis)) : "") << "}";
 }
 
 std::vector<RegionChild> RegionChildren(const TabStripRegionView& region) {
   std::vector<RegionChild> rows;
   for (const views::View* child : region.children()) {
-    rows.push_back({.class_name = child->GetClassName(),
-                    .id = child->GetProperty(views::kElementIdentifierKey),
-                    .visible = child->GetVisible(),
-                    .ignored_by_layout = child->GetProperty(views::kViewIgnoredByLayoutKey),
-                    .non_opaque_layer = child->layer() != nullptr && !child->layer()->fills_bounds_opaquely(),
-                    .trailing_margin = child->GetProperty(views::kMarginsKey)
-                                           ? std::optional<int>(child->GetProperty(views::kMarginsKey)->right())
-                                           : std::nullopt});
+    rows.push_back(
+        {.class_name = child->GetClassName(),
+         .id = child->GetProperty(views::kElementIdentifierKey),
+         .visible = child->GetVisible(),
+         .ignored_by_layout = child->GetProperty(views::kViewIgnoredByLayoutKey),
+         .non_opaque_layer = child->layer() != nullptr && !child->layer()->fills_bounds_opaquely(),
+         .trailing_margin = child->GetProperty(views::kMarginsKey)
+                                ? std::optional<int>(child->GetProperty(views::kMarginsKey)->right())
+                                : std::nullopt,
+         .cross_axis = child->GetProperty(views::kCrossAxisAlignmentKey)
+                           ? std::optional<views::LayoutAlignment>(*child->GetProperty(views::kCrossAxisAlignmentKey))
+                           : std::nullopt});
   }
   return rows;
 }
@@ -75,14 +82,23 @@ const RegionChild kNewTabButtonHidden{.class_name = "TabStripControlButton",
                                       .ignored_by_layout = true,
                                       .non_opaque_layer = true};
 const RegionChild kGrabHandle{.class_name = "FrameGrabHandle"};
-const RegionChild kTabSearchHidden{
-    .class_name = "TabSearchContainer", .visible = false, .trailing_margin = GetLayoutConstant(TAB_STRIP_PADDING)};
-const RegionChild kTabSearchBeforeHidden{
-    .class_name = "TabSearchContainer", .visible = false, .ignored_by_layout = true, .non_opaque_layer = true};
-const RegionChild kProductSpecifications{.class_name = "ProductSpecificationsButton"};
-const RegionChild kProductSpecificationsBefore{
-    .class_name = "ProductSpecificationsButton", .ignored_by_layout = true, .non_opaque_layer = true};
-const RegionChild kActionContainer{.class_name = "TabStripActionContainer"};
+const RegionChild kTabSearchHidden{.class_name = "TabSearchContainer",
+                                   .visible = false,
+                                   .trailing_margin = GetLayoutConstant(TAB_STRIP_PADDING),
+                                   .cross_axis = views::LayoutAlignment::kCenter};
+const RegionChild kTabSearchBeforeHidden{.class_name = "TabSearchContainer",
+                                         .visible = false,
+                                         .ignored_by_layout = true,
+                                         .non_opaque_layer = true,
+                                         .cross_axis = views::LayoutAlignment::kCenter};
+const RegionChild kProductSpecifications{.class_name = "ProductSpecificationsButton",
+                                         .cross_axis = views::LayoutAlignment::kCenter};
+const RegionChild kProductSpecificationsBefore{.class_name = "ProductSpecificationsButton",
+                                               .ignored_by_layout = true,
+                                               .non_opaque_layer = true,
+                                               .cross_axis = views::LayoutAlignment::kCenter};
+const RegionChild kActionContainer{.class_name = "TabStripActionContainer",
+                                   .cross_axis = views::LayoutAlignment::kStart};
 
 enum class BrowserKind { kNone, kNormal, kWebApp, kWebAppWithoutNewTabButton };
 

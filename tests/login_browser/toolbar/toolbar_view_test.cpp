@@ -128,6 +128,12 @@ TEST_P(ToolbarProfileTest, ProfileButtonIsCreatedAndHiddenAndNoAppMenuButtonExis
   EXPECT_FALSE(fixture.toolbar().avatar_button()->GetVisible());
   EXPECT_EQ(fixture.toolbar().GetAppMenuButton(), nullptr);
   EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kToolbarAppMenuButtonElementId).empty());
+  // The location bar is initialised with the toolbar, and makes no bookmark
+  // star or install-app icon here either.
+  ASSERT_NE(fixture.toolbar().location_bar(), nullptr);
+  EXPECT_TRUE(fixture.toolbar().location_bar()->IsInitialized());
+  EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kBookmarkStarViewElementId).empty());
+  EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kInstallPwaElementId).empty());
   EXPECT_TRUE(fixture.toolbar().initialized());
 }
 
@@ -174,6 +180,8 @@ TEST_P(ToolbarModeTest, HasThePlatformsControlsForItsMode) {
   EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kToolbarAppMenuButtonElementId).empty());
   // Nor does its location bar, in a popup or an installed web app, make a
   // bookmark star or an install-app icon.
+  ASSERT_NE(fixture.toolbar().location_bar(), nullptr);
+  EXPECT_TRUE(fixture.toolbar().location_bar()->IsInitialized());
   EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kBookmarkStarViewElementId).empty());
   EXPECT_TRUE(test_support::FindViewsWithElementId(fixture.toolbar(), kInstallPwaElementId).empty());
   EXPECT_TRUE(fixture.toolbar().initialized());
