@@ -65,8 +65,8 @@ TEST_F(BrowserProcessMenuTest, StartUpLeavesNineMenusWithThePeopleMenuGone) {
     EXPECT_EQ(main_menu_->itemAtIndex(i)->isHidden(), expected[i].hidden) << i;
   }
   EXPECT_EQ(main_menu_->itemWithTag(IDC_PROFILE_MAIN_MENU), nullptr);
-  // The product name is the localized one; the help item carries it.
-  EXPECT_EQ(main_menu_->itemAtIndex(8)->submenu()->itemAtIndex(0)->title(), u"Web Browser Help");
+  // The product name is the build's localized one; the help item carries it.
+  EXPECT_EQ(main_menu_->itemAtIndex(8)->submenu()->itemAtIndex(0)->title(), u"Tovanu Login Help");
   // The controller's last step made the application an accessory one.
   EXPECT_EQ(appkit::NSApp()->activationPolicy(), appkit::NSApplicationActivationPolicyAccessory);
 }
