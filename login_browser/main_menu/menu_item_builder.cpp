@@ -10,8 +10,15 @@
 namespace chrome::internal {
 
 MenuItemBuilder::~MenuItemBuilder() {
-  if (!submenu) return;
-  while (!submenu->empty()) submenu->pop_back();
+  // The object references go first, then the children from last to first,
+  // then the string argument.
+  target = {};
+  key_equivalent = {};
+  symbol_name.reset();
+  if (submenu) {
+    while (!submenu->empty()) submenu->pop_back();
+  }
+  string_arg = {};
 }
 
 std::shared_ptr<appkit::NSMenuItem> MenuItemBuilder::Build() const {

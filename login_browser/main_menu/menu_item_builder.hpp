@@ -26,7 +26,8 @@ namespace chrome::internal {
 //
 // Copying copies every field: the target is retained again, the string
 // argument and the submenu are copied child by child. Destroying one
-// destroys its children from last to first, then releases the target.
+// releases the target first, then destroys its children from last to first
+// and frees the string argument.
 struct MenuItemBuilder {
   bool is_separator = false;
   int string_id = 0;

@@ -74,6 +74,18 @@ NSMenuItem* NSMenu::itemWithTag(int tag) {
   return found == items_.end() ? nullptr : found->get();
 }
 
+NSMenuItem* NSMenu::itemWithTitle(const NSString& title) {
+  record("itemWithTitle:", "\"" + toString(title) + "\"");
+  const auto found =
+      std::find_if(items_.begin(), items_.end(), [&title](const auto& item) { return item->title() == title; });
+  return found == items_.end() ? nullptr : found->get();
+}
+
+void NSMenu::setDelegate(NSObject* delegate) {
+  record("setDelegate:", descriptionOf(delegate));
+  delegate_ = delegate;
+}
+
 long NSMenu::indexOfItem(const NSMenuItem* item) const {
   const auto found =
       std::find_if(items_.begin(), items_.end(), [item](const auto& held) { return held.get() == item; });

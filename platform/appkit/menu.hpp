@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/appkit/message_log.hpp"
+#include "platform/appkit/object.hpp"
 #include "platform/appkit/string.hpp"
 
 #include <cstddef>
@@ -11,9 +12,11 @@ namespace appkit {
 
 class NSMenuItem;
 
-// A menu: a title and an ordered list of items. It records, in its own log
-// and in order, the message that made it, every change to its items and
-// every `itemWithTag:`; reading its title or items is not recorded.
+// A menu: a title, an ordered list of items and a delegate. It records, in
+// its own log and in order, the message that made it, every change to its
+// items or its delegate and every `itemWithTag:` and `itemWithTitle:`;
+// reading its title, items or delegate is not recorded. The delegate is not
+// retained.
 class NSMenu {
  private:
   struct Passkey {
@@ -45,12 +48,18 @@ class NSMenu {
   // The first of the menu's own items (not those of its submenus) with that
   // tag; null when none has it.
   NSMenuItem* itemWithTag(int tag);
+  // The same, by title (compared exactly, as shown).
+  NSMenuItem* itemWithTitle(const NSString& title);
   // The position of the item, or -1 when the menu does not hold it.
   long indexOfItem(const NSMenuItem* item) const;
 
   std::size_t numberOfItems() const { return items_.size(); }
   NSMenuItem* itemAtIndex(std::size_t index) const { return items_.at(index).get(); }
   const std::vector<std::shared_ptr<NSMenuItem>>& itemArray() const { return items_; }
+
+  // What the menu asks before it opens; nil when none.
+  NSObject* delegate() const { return delegate_; }
+  void setDelegate(NSObject* delegate);
 
   const std::shared_ptr<MessageLog>& messageLog() const { return log_; }
 
@@ -61,6 +70,7 @@ class NSMenu {
   std::shared_ptr<MessageLog> log_ = std::make_shared<MessageLog>();
   NSString title_;
   std::vector<std::shared_ptr<NSMenuItem>> items_;
+  NSObject* delegate_ = nullptr;
 };
 
 // The text a message shows for a menu argument: its title, quoted, or

@@ -75,7 +75,24 @@ bool AppController::validateUserInterfaceItem(appkit::NSMenuItem& item) {
   return false;
 }
 
-void AppController::initShareMenu() { log_->record(kSelf, "initShareMenu"); }
+appkit::NSMenu* AppController::fileMenu() const {
+  appkit::NSApplication* application = appkit::NSApp();
+  appkit::NSMenu* main_menu = application == nullptr ? nullptr : application->mainMenu().get();
+  appkit::NSMenuItem* file = main_menu == nullptr ? nullptr : main_menu->itemWithTag(IDC_FILE_MENU);
+  return file == nullptr ? nullptr : file->submenu().get();
+}
+
+void AppController::initShareMenu() {
+  log_->record(kSelf, "initShareMenu");
+  appkit::NSMenu* file_menu = fileMenu();
+  if (file_menu == nullptr) return;
+  const appkit::NSString title = l10n_util::GetNSStringWithFixup(IDS_SHARE_MAC);
+  appkit::NSMenuItem* share = file_menu->itemWithTitle(title);
+  if (share == nullptr) return;
+  std::shared_ptr<appkit::NSMenu> share_menu = appkit::NSMenu::initWithTitle(title);
+  share_menu->setDelegate(&share_menu_controller_);
+  share->setSubmenu(std::move(share_menu));
+}
 
 bool AppController::IsCloudManagementEnrollmentPending() const {
   if (enrollment_ == nullptr) return false;

@@ -12,6 +12,7 @@
 #include "platform/chromium/app/chrome_browser_cloud_management_register_watcher.hpp"
 #include "platform/chromium/app/history_menu_bridge.hpp"
 #include "platform/chromium/app/keep_alive.hpp"
+#include "platform/chromium/app/share_menu_controller.hpp"
 #include "platform/chromium/app/tab_menu_bridge.hpp"
 
 #include <map>
@@ -103,10 +104,16 @@ class AppController : public appkit::NSObject, public appkit::NSApplicationDeleg
  private:
   // The platform's menu set-up steps. The profile step takes the People
   // item (tagged IDC_PROFILE_MAIN_MENU) out of the main menu, so no profile
-  // menu is ever shown.
+  // menu is ever shown. The share step gives the File menu's Share item
+  // (found by its title) a submenu of that title, which the share menu
+  // controller fills; nothing when the File menu has no such item.
   void initMenuState();
   void initProfileMenu();
   void initShareMenu();
+
+  // The main menu's File submenu (the item tagged IDC_FILE_MENU); null when
+  // there is none.
+  appkit::NSMenu* fileMenu() const;
 
   // The profile's bookmark submenu, made on first use.
   std::shared_ptr<appkit::NSMenu> BookmarkMenuForProfile(Profile* profile);
@@ -140,4 +147,6 @@ class AppController : public appkit::NSObject, public appkit::NSApplicationDeleg
   std::map<const Profile*, std::shared_ptr<appkit::NSMenu>> bookmark_menus_;
   std::unique_ptr<HistoryMenuBridge> history_menu_bridge_;
   std::unique_ptr<TabMenuBridge> tab_menu_bridge_;
+  // The delegate of the File menu's Share submenu.
+  ShareMenuController share_menu_controller_;
 };

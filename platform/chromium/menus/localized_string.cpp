@@ -2,6 +2,7 @@
 
 #include "platform/chromium/menus/context_menu_strings.hpp"
 #include "platform/chromium/menus/main_menu_strings.hpp"
+#include "platform/chromium/menus/product_strings.hpp"
 #include "platform/chromium/menus/tab_strip_strings.hpp"
 
 namespace {
@@ -11,6 +12,7 @@ const std::span<const LocalizedString> kTables[] = {
     MainMenuStrings(),
     ContextMenuStrings(),
     TabStripStrings(),
+    ProductStrings(),
 };
 
 }  // namespace

@@ -5,7 +5,6 @@ namespace {
 // Our own English texts, with "&" and "..." where a menu title has them.
 constexpr LocalizedString kMainMenuStrings[] = {
     {IDS_APP_MENU_PRODUCT_NAME, u"Browser"},
-    {IDS_PRODUCT_NAME, u"Web Browser"},
     {IDS_SERVICES_MAC, u"Services"},
     {IDS_HIDE_APP_MAC, u"Hide $1"},
     {IDS_HIDE_OTHERS_MAC, u"Hide Others"},

@@ -4,11 +4,10 @@
 
 #include <span>
 
-// The string ids of the macOS main menu and of the product's name.
+// The string ids of the macOS main menu.
 
 // The application menu.
 inline constexpr int IDS_APP_MENU_PRODUCT_NAME = 102;
-inline constexpr int IDS_PRODUCT_NAME = 103;
 inline constexpr int IDS_SERVICES_MAC = 108;
 inline constexpr int IDS_HIDE_APP_MAC = 109;
 inline constexpr int IDS_HIDE_OTHERS_MAC = 110;

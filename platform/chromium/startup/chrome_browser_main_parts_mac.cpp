@@ -4,7 +4,7 @@
 #include "platform/chromium/app/app_controller.hpp"
 #include "platform/chromium/menus/l10n_util.hpp"
 #include "platform/chromium/menus/main_menu_builder.hpp"
-#include "platform/chromium/menus/main_menu_strings.hpp"
+#include "platform/chromium/menus/product_strings.hpp"
 
 void ChromeBrowserMainPartsMac::PreCreateMainMessageLoop() {
   AppController* app_controller = AppController::sharedController();

@@ -4,6 +4,7 @@
 #include "platform/chromium/app/app_shim_controller.hpp"
 #include "platform/chromium/app/browser_cr_application.hpp"
 #include "platform/chromium/app/history_menu_bridge.hpp"
+#include "platform/chromium/app/share_menu_controller.hpp"
 #include "platform/chromium/menus/accelerators_cocoa.hpp"
 #include "platform/chromium/menus/command_ids.hpp"
 #include "platform/chromium/profiles/profile.hpp"
@@ -65,8 +66,8 @@ TEST_F(BrowserProcessMenuTest, StartUpLeavesNineMenusWithThePeopleMenuGone) {
     EXPECT_EQ(main_menu_->itemAtIndex(i)->isHidden(), expected[i].hidden) << i;
   }
   EXPECT_EQ(main_menu_->itemWithTag(IDC_PROFILE_MAIN_MENU), nullptr);
-  // The product name is the localized one; the help item carries it.
-  EXPECT_EQ(main_menu_->itemAtIndex(8)->submenu()->itemAtIndex(0)->title(), u"Web Browser Help");
+  // The product name is the build's localized one; the help item carries it.
+  EXPECT_EQ(main_menu_->itemAtIndex(8)->submenu()->itemAtIndex(0)->title(), u"Tovanu Login Help");
   // The controller's last step made the application an accessory one.
   EXPECT_EQ(appkit::NSApp()->activationPolicy(), appkit::NSApplicationActivationPolicyAccessory);
 }
@@ -145,6 +146,21 @@ TEST_F(BrowserProcessMenuTest, TheOpenTabsFollowTheTabMenusLastSeparatorWhileANo
   controller_->windowDidBecomeMain(Browser({.type = Browser::TYPE_POPUP}), {{u"Pop-up", true}});
   EXPECT_EQ(controller_->tabMenuBridge(), nullptr);
   EXPECT_EQ(tab_menu.numberOfItems(), static_items);
+}
+
+TEST_F(BrowserProcessMenuTest, LaunchingGivesTheHiddenFileMenusShareItemItsSubmenu) {
+  appkit::NSMenu& file_menu = Submenu(IDC_FILE_MENU);
+  appkit::NSMenuItem* share = file_menu.itemWithTitle(u"Share");
+  ASSERT_NE(share, nullptr);
+  EXPECT_FALSE(share->hasSubmenu());
+
+  controller_->applicationWillFinishLaunching({appkit::NSApplicationWillFinishLaunchingNotification, appkit::NSApp()});
+  ASSERT_TRUE(share->hasSubmenu());
+  EXPECT_EQ(share->submenu()->title(), u"Share");
+  EXPECT_EQ(share->submenu()->numberOfItems(), 0u);
+  EXPECT_NE(dynamic_cast<const ShareMenuController*>(share->submenu()->delegate()), nullptr);
+  EXPECT_EQ(share->action(), "");
+  EXPECT_TRUE(main_menu_->itemWithTag(IDC_FILE_MENU)->isHidden());
 }
 
 TEST_F(BrowserProcessMenuTest, ValidationHidesTheShowAsTabItemEachTime) {

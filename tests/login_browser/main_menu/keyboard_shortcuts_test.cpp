@@ -99,6 +99,23 @@ TEST_P(KeyboardShortcutsTest, EveryAcceleratorOfThePlatformsListReachesOnlyWhatT
   for (const auto& [accelerator, command] : keys) EXPECT_EQ(CommandOfMainMenuItemFor(accelerator), command) << command;
 }
 
+// The platform's controller moves Command-W and Shift-Command-W between close
+// tab and close window only while the File menu holds an item with "w" and
+// one with "W", each with Command alone; the built File menu must never hold
+// both, so that it never changes.
+TEST_P(KeyboardShortcutsTest, TheFileMenuNeverHoldsBothCommandWKeys) {
+  const std::shared_ptr<appkit::NSMenu> main_menu = Build(GetParam());
+  std::vector<int> lower;
+  std::vector<int> upper;
+  for (const auto& item : main_menu->itemWithTag(IDC_FILE_MENU)->submenu()->itemArray()) {
+    if (item->keyEquivalentModifierMask() != appkit::NSEventModifierFlagCommand) continue;
+    if (item->keyEquivalent() == u"w") lower.push_back(item->tag());
+    if (item->keyEquivalent() == u"W") upper.push_back(item->tag());
+  }
+  EXPECT_EQ(lower, GetParam() ? std::vector<int>{IDC_CLOSE_WINDOW} : std::vector<int>{});
+  EXPECT_EQ(upper, GetParam() ? std::vector<int>{} : std::vector<int>{IDC_CLOSE_WINDOW});
+}
+
 INSTANTIATE_TEST_SUITE_P(Processes, KeyboardShortcutsTest, ::testing::Values(false, true),
                          [](const auto& row) { return std::string(row.param ? "WebApp" : "Browser"); });
 

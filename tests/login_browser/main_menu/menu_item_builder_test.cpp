@@ -194,8 +194,9 @@ TEST_F(MainMenuTest, ACopyRetainsItsTargetsAndCopiesTheTreeDeeply) {
     EXPECT_EQ(last.retainCount(), 1u);
     released.clear();
   }
-  // The children go from last to first, then the description's own target.
-  EXPECT_EQ(released, (std::vector<std::string>{"last", "first", "parent"}));
+  // The description's own target goes first, then its children from last
+  // to first.
+  EXPECT_EQ(released, (std::vector<std::string>{"parent", "last", "first"}));
   EXPECT_EQ(parent.retainCount(), 0u);
 }
 

@@ -112,6 +112,26 @@ TEST(Menu, InsertsRemovesAndFindsItsOwnItemsByTag) {
                                       "NSMenu removeItem: (not in the menu)", "NSMenu itemWithTag: 7"}));
 }
 
+TEST(Menu, FindsItsOwnItemsByTitleAndRecordsItsDelegate) {
+  appkit::NSObject delegate;
+  auto menu = NSMenu::initWithTitle(u"File");
+  auto share = NSMenuItem::initWithTitle(u"Share", "", u"");
+  menu->addItem(NSMenuItem::initWithTitle(u"Print\u2026", "print:", u"p"));
+  menu->addItem(share);
+  EXPECT_EQ(menu->itemWithTitle(u"Share"), share.get());
+  EXPECT_EQ(menu->itemWithTitle(u"S&hare"), nullptr);
+  menu->setDelegate(&delegate);
+  EXPECT_EQ(menu->delegate(), &delegate);
+  EXPECT_EQ(delegate.retainCount(), 0u);
+  menu->setDelegate(nullptr);
+  EXPECT_EQ(menu->delegate(), nullptr);
+  EXPECT_EQ(menu->messageLog()->lines(),
+            (std::vector<std::string>{"NSMenu initWithTitle: \"File\"", "NSMenu addItem: \"Print\u2026\"",
+                                      "NSMenu addItem: \"Share\"", "NSMenu itemWithTitle: \"Share\"",
+                                      "NSMenu itemWithTitle: \"S&hare\"", "NSMenu setDelegate: NSObject",
+                                      "NSMenu setDelegate: nil"}));
+}
+
 TEST(Menu, ItemsOutliveTheirMenuWithoutOne) {
   auto item = NSMenuItem::initWithTitle(u"Item", "x:", u"");
   NSMenu::initWithTitle(u"Gone")->addItem(item);
