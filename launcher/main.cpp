@@ -21,6 +21,11 @@ namespace {
 // bundles.
 constexpr char kBrowserExecutable[] = "Tovanu Login.app/Contents/MacOS/Tovanu Login";
 
+// The browser's argument vector. It is never freed: execv replaces the
+// process, and when it fails the process ends right after. Kept here, it
+// stays reachable until then, so the memory checkers do not count it as lost.
+char** volatile browserArguments = nullptr;
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,6 +56,7 @@ int main(int argc, char* argv[]) {
       // target path) and a terminating null slot, all null to begin with.
       const std::size_t slots = static_cast<std::size_t>(argc > 0 ? argc : 1) + 1;
       char** const arguments = static_cast<char**>(std::calloc(slots, sizeof(char*)));
+      browserArguments = arguments;
 
       // Slot 0 is the target path: the launcher's own name is not passed on.
       // An absent argument stays absent.
@@ -74,13 +80,6 @@ int main(int argc, char* argv[]) {
         const int error = errno;
         std::perror("execv failed");
         status = error != 0 ? error : 1;
-      }
-      // Give back the copies of a start that did not happen. Nothing else
-      // would need them, but left behind they would make every failed start
-      // look like a leak to the memory checkers.
-      if (arguments != nullptr) {
-        for (std::size_t i = 0; i < slots; ++i) std::free(arguments[i]);
-        std::free(arguments);
       }
     }
   }

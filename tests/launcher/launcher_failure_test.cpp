@@ -70,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Table, LauncherAllocationFailure,
                                            AllocationCase{"TheLastArgumentCopy", "strdup:3"}),
                          test_support::CaseName());
 
+// The vector and every copy were made when execv fails; the process ends
+// with them still held (this build reports any that is freed).
+TEST_F(LauncherFailureTest, AFailedStartKeepsTheArgumentCopies) {
+  fs::permissions(folder.target(), fs::perms::owner_read | fs::perms::owner_write);
+  ChildProcess child = start("", {"Tovanu Login Launcher", "first", "second"});
+  EXPECT_EQ(child.wait(kTimeout), 13);
+  EXPECT_EQ(child.stderrText(), "execv failed: Permission denied\n");
+  EXPECT_EQ(child.stdoutText(), "");
+}
+
 struct BundlePathCase {
   const char* name;
   // The launcher's executable path as the system names it, for the

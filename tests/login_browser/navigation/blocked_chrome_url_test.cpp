@@ -62,6 +62,7 @@ constexpr URLCase kURLCases[] = {
   {"NewTabPageThirdParty", "chrome://new-tab-page-third-party/", false},
   {"PortPlaysNoPart", "chrome://newtab:8080/", false},
   {"UserinfoPlaysNoPart", "chrome://settings@newtab/", false},
+  {"PasswordPlaysNoPart", "chrome://settings:history@newtab/", false},
   // Input that the platform canonicalizes to an allowed host.
   {"UpperCase", "CHROME://NEWTAB/", false},
   {"MixedCaseWithoutPath", "Chrome://Version", false},
@@ -107,6 +108,36 @@ class HeadCheckTest : public testing::TestWithParam<URLCase> {};
 TEST_P(HeadCheckTest, Decides) { EXPECT_EQ(IsTovanuBlockedChromeURL(GURL(GetParam().url)), GetParam().blocked); }
 
 INSTANTIATE_TEST_SUITE_P(URLs, HeadCheckTest, testing::ValuesIn(kURLCases), test_support::CaseName());
+
+// URLs the platform judges invalid, whose scheme and host it still reads:
+// the check decides on those alone, as for any other URL.
+// clang-format off
+constexpr URLCase kInvalidURLCases[] = {
+  {"AllowedHostWithPortOutOfRange", "chrome://newtab:99999/", false},
+  {"AllowedHostWithPortNotANumber", "chrome://version:x/", false},
+  {"BlockedHostWithPortOutOfRange", "chrome://settings:99999/", true},
+  {"HostWithAForbiddenByte", "chrome://new tab/", true},
+  {"InvalidURLOfAnotherScheme", "https://example.org:99999/", false},
+};
+// clang-format on
+
+class InvalidURLHeadCheckTest : public testing::TestWithParam<URLCase> {};
+
+TEST_P(InvalidURLHeadCheckTest, DecidesByTheSchemeAndHostAlone) {
+  const GURL url(GetParam().url);
+  ASSERT_FALSE(url.is_valid());
+  EXPECT_EQ(IsTovanuBlockedChromeURL(url), GetParam().blocked);
+
+  ChromeContentBrowserClient client;
+  content::WebContentsImpl contents(client);
+  NavigationRequest navigation(contents, contents.primary_main_frame(), url);
+  navigation.throttle_registry().RegisterNavigationThrottles();
+  Names expected = kPlatformThrottles;
+  if (GetParam().blocked) expected.insert(expected.begin(), kBlockingThrottle);
+  EXPECT_EQ(ThrottleNames(navigation.throttle_registry()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(URLs, InvalidURLHeadCheckTest, testing::ValuesIn(kInvalidURLCases), test_support::CaseName());
 
 // Each row's navigation runs in the main frame and in a subframe of the
 // allowed page: the check treats both alike.
