@@ -568,10 +568,29 @@ const Variant kVariants[] = {
      .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
                                  "50137 [x] &Picture in Picture",
                                  "50135 Search Video Frame with Seek #kSearchForVideoFrameItem"}})},
+    // Unlike an image's search, a frame's needs no engine that can search
+    // images: with Lens it searches with Lens.
     {.name = "VideoFrameSearchWithoutEngine", .params = kVideo,
      .set_up = [](ContextMenuSource& source) { source.default_search_engine.reset(); },
      .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
-                                 "50137 [x] &Picture in Picture"}})},
+                                 "50137 [x] &Picture in Picture",
+                                 "50135 Search Video Frame with Google Lens #kSearchForVideoFrameItem @lens"}})},
+    {.name = "VideoFrameSearchWithEngineThatCannotSearchImages", .params = kVideo,
+     .set_up = [](ContextMenuSource& source) {
+       source.default_search_engine = DefaultSearchEngine{.short_name = u"Seek"};
+       source.browser->lens_overlay_supported = false;
+     },
+     .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
+                                 "50137 [x] &Picture in Picture",
+                                 "50135 Search Video Frame with Seek #kSearchForVideoFrameItem"}})},
+    {.name = "VideoFrameSearchWithoutEngineOrLens", .params = kVideo,
+     .set_up = [](ContextMenuSource& source) {
+       source.default_search_engine.reset();
+       source.browser.reset();
+     },
+     .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
+                                 "50137 [x] &Picture in Picture",
+                                 "50135 Search Video Frame with  #kSearchForVideoFrameItem"}})},
     {.name = "PdfInTheViewerFrameWithoutTheFrameFeature",
      .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
                        .src_url = GURL("chrome-extension://pdf/index.html")}, kPdf),
