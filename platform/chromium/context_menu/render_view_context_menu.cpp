@@ -122,14 +122,11 @@ void RenderViewContextMenu::AppendVideoItems() {
   menu_model_.AddItemWithStringId(IDC_CONTENT_CONTEXT_COPYAVLOCATION, IDS_CONTENT_CONTEXT_COPYVIDEOLOCATION);
   menu_model_.AddCheckItemWithStringId(IDC_CONTENT_CONTEXT_PICTUREINPICTURE, IDS_CONTENT_CONTEXT_PICTUREINPICTURE);
 
-  // Searching a frame needs an engine to search with.
-  const std::optional<DefaultSearchEngine>& engine = source_.default_search_engine;
-  if (!base::FeatureList::IsEnabled(media::kContextMenuSearchForVideoFrame) || !engine.has_value() ||
-      !engine->has_image_search_provider) {
-    return;
-  }
-  const int command_id =
-      engine->is_google ? IDC_CONTENT_CONTEXT_SEARCHLENSFORVIDEOFRAME : IDC_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME;
+  // Unlike an image's search, a frame's is offered whatever engine the
+  // profile has: the feature alone decides.
+  if (!base::FeatureList::IsEnabled(media::kContextMenuSearchForVideoFrame)) return;
+  const int command_id = IsDefaultSearchEngineGoogle() ? IDC_CONTENT_CONTEXT_SEARCHLENSFORVIDEOFRAME
+                                                       : IDC_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME;
   AppendSearchItem(command_id, IDS_CONTENT_CONTEXT_LENS_SEARCH_VIDEO_FRAME, IDS_CONTENT_CONTEXT_SEARCHWEBFORVIDEOFRAME,
                    kSearchForVideoFrameItem);
 }
@@ -337,8 +334,8 @@ void RenderViewContextMenu::AppendSearchItem(int command_id, int lens_label, int
     menu_model_.AddItemWithIcon(command_id, l10n_util::GetStringUTF16(lens_label),
                                 ui::ImageModel::FromVectorIcon(kLensIcon));
   } else {
-    menu_model_.AddItem(command_id,
-                        l10n_util::GetStringFUTF16(engine_label, source_.default_search_engine->short_name));
+    const std::optional<DefaultSearchEngine>& engine = source_.default_search_engine;
+    menu_model_.AddItem(command_id, l10n_util::GetStringFUTF16(engine_label, engine ? engine->short_name : u""));
   }
   menu_model_.SetElementIdentifierAt(menu_model_.GetItemCount() - 1, identifier);
 }

@@ -86,7 +86,8 @@ class RenderViewContextMenu : public RenderViewContextMenuBase {
 
   // Adds an item that searches for what was clicked, with the default
   // search engine there: Lens's label and icon when the window offers Lens,
-  // else the engine's label naming the engine.
+  // else the engine's label naming the engine (no name when the profile has
+  // no engine).
   void AppendSearchItem(int command_id, int lens_label, int engine_label, ui::ElementIdentifier identifier);
   // Adds an item and gives it `identifier`.
   void AddItemWithIdentifier(int command_id, const std::u16string& label, ui::ElementIdentifier identifier);

@@ -165,6 +165,14 @@ const RightClick kRightClicks[] = {
      .params = OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage}),
      .menu = {"50126 &Load Image", "50123 Open &Image in New Tab", "50120 Sa&ve Image As...",
               "50122 Cop&y Image", "50121 C&opy Image Address"}},
+    // The copy item keeps apart from the image's items before it.
+    {.name = "ImageInsideSelectedText",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage,
+                       .has_image_contents = true, .selection_text = u"Welcome"}),
+     .menu = {"50123 Open &Image in New Tab", "50120 Sa&ve Image As...", "50122 Cop&y Image",
+              "50121 C&opy Image Address",
+              "50127 Search Image with Google Lens #kSearchForImageItem @lens", "---", "50150 &Copy",
+              "50179 Translate Selection to English"}},
     {.name = "SelectedText",
      .params = OnPage({.selection_text = u"Two-step verification"}),
      .menu = {"50150 &Copy", "50179 Translate Selection to English"}},
@@ -177,6 +185,13 @@ const RightClick kRightClicks[] = {
      .menu = Join({{"50220 Emoji && Symbols", "---", "50246 Fill Address", "50154 &Undo", "50155 &Redo", "---",
                     "50151 Cu&t", "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style",
                     "50156 Select &All", "---", "50179 Translate Selection to English", "---",
+                    "50164 Language Settings"}, kWritingDirectionSubmenu})},
+    // A region that is no form control takes emoji, and autofill has no
+    // entries for it.
+    {.name = "EditableRegion",
+     .params = OnPage({.is_editable = true}),
+     .menu = Join({{"50220 Emoji && Symbols", "---", "50154 &Undo", "50155 &Redo", "---", "50151 Cu&t",
+                    "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style", "50156 Select &All", "---",
                     "50164 Language Settings"}, kWritingDirectionSubmenu})},
     {.name = "EditableField",
      .params = OnPage({.is_editable = true, .form_control_type = FormControlType::kTextArea}),
@@ -216,6 +231,28 @@ const RightClick kRightClicks[] = {
      .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
                        .src_url = GURL("chrome-extension://pdf/index.html")}, kPdf),
      .menu = kPageItems, .contents_mime_type = "application/pdf"},
+    {.name = "FullPagePdfThatCanRotate",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .media_flags = blink::kMediaCanRotate,
+                       .src_url = GURL(kPdf)}, kPdf),
+     .menu = Join({kPageItems, {"---", "50142 Rotate &Clockwise", "50143 Rotate C&ounterclockwise"}}),
+     .contents_mime_type = "application/pdf"},
+    // A plugin document of any kind that is the page itself.
+    {.name = "FullPagePluginOfAnotherKind",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
+                       .src_url = GURL("https://mail.example/tour.swf")}, "https://mail.example/tour.swf"),
+     .menu = kPageItems, .contents_mime_type = "application/x-shockwave-flash"},
+    {.name = "LinkInFullPagePdf",
+     .params = OnPage({.link_url = kLink, .unfiltered_link_url = kLink, .media_type = ContextMenuDataMediaType::kPlugin,
+                       .src_url = GURL(kPdf)}, kPdf),
+     .menu = {}, .contents_mime_type = "application/pdf"},
+    // A form field of the document: the field's items, without the page's
+    // nor the field's language items.
+    {.name = "FieldInFullPagePdf",
+     .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .src_url = GURL(kPdf), .is_editable = true,
+                       .form_control_type = FormControlType::kTextArea}, kPdf),
+     .menu = {"50220 Emoji && Symbols", "---", "50154 &Undo", "50155 &Redo", "---", "50151 Cu&t", "50150 &Copy",
+              "50152 &Paste", "50157 Paste and Match &Style", "50156 Select &All"},
+     .contents_mime_type = "application/pdf"},
     {.name = "FullPagePdfWithSelection",
      .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin, .src_url = GURL(kPdf),
                        .selection_text = u"Terms"}, kPdf),
@@ -248,6 +285,19 @@ const RightClick kRightClicks[] = {
                                         {.label = u"Open elsewhere", .action = 3100},
                                         {.label = u"Negative", .action = -1}}}),
      .menu = Join({{"47001 Archive", "---", "47002 [x] Starred"}, kPageItems})},
+    // The calling item keeps apart from the page's own items.
+    {.name = "PageWithItsOwnItemsAndTelephoneLink",
+     .params = OnPage({.link_url = GURL("tel:5550100"), .unfiltered_link_url = GURL("tel:5550100"),
+                       .custom_items = {{.label = u"Archive", .action = 1}}}),
+     .menu = {"47001 Archive", "---", "51030 Call from Pixel"}},
+    // The page's own items keep apart from the field's first item.
+    {.name = "PageWithItsOwnItemsAndSelectionInField",
+     .params = OnPage({.selection_text = u"Inbox", .is_editable = true, .form_control_type = FormControlType::kTextArea,
+                       .custom_items = {{.label = u"Archive", .action = 1}}}),
+     .menu = Join({{"47001 Archive", "---", "50220 Emoji && Symbols", "---", "50154 &Undo", "50155 &Redo", "---",
+                    "50151 Cu&t", "50150 &Copy", "50152 &Paste", "50157 Paste and Match &Style",
+                    "50156 Select &All", "---", "50179 Translate Selection to English", "---",
+                    "50164 Language Settings"}, kWritingDirectionSubmenu})},
     {.name = "PageWithItsOwnItemsAndSelection",
      .params = OnPage({.selection_text = u"Inbox", .custom_items = {{.label = u"Archive", .action = 1000}}}),
      .menu = {"48000 Archive", "---", "50150 &Copy", "50179 Translate Selection to English"}},
@@ -410,6 +460,67 @@ TEST_F(ContextMenuTest, ManualFallbackPutsThePasswordEntriesBeforeAutofill) {
   EXPECT_TRUE(source_.histograms.GetSamples("PasswordGeneration.Event").empty());
 }
 
+// The password step's conditions: which field, which features, what the
+// driver offers. Each row right-clicks a field with a password manager
+// driver; the menu's first items show what the step added.
+struct PasswordStep {
+  const char* name = "";
+  PasswordManagerDriver driver = {};
+  FormControlType field = FormControlType::kInputText;
+  bool manual_fallback = false;
+  bool passkey_feature = false;
+  Lines first_items = {};
+};
+
+void PrintTo(const PasswordStep& row, std::ostream* out) { *out << row.name; }
+
+// clang-format off
+const PasswordStep kPasswordSteps[] = {
+    {.name = "FieldTheManagerKnows",
+     .driver = {.knows_field = true, .manual_generation_available = true, .can_show_password_manager = true},
+     .first_items = {"50176 Suggest Password...", "50178 Manage Passwords", "---", "50220 Emoji && Symbols"}},
+    {.name = "FieldNeitherPasswordNorKnown",
+     .driver = {.manual_generation_available = true, .can_show_password_manager = true},
+     .first_items = {"50220 Emoji && Symbols", "---", "50246 Fill Address"}},
+    {.name = "OnlyThePasswordManager", .driver = {.can_show_password_manager = true},
+     .field = FormControlType::kInputPassword, .first_items = {"50178 Manage Passwords", "---", "50154 &Undo"}},
+    {.name = "PasskeyWithoutItsFeature",
+     .driver = {.knows_field = true, .passkey_from_another_device_usable = true},
+     .first_items = {"50220 Emoji && Symbols", "---", "50246 Fill Address"}},
+    {.name = "PasskeyWithItsFeatureOnAnyField", .driver = {.passkey_from_another_device_usable = true},
+     .passkey_feature = true,
+     .first_items = {"50194 Use a Passkey from Another Device", "---", "50220 Emoji && Symbols"}},
+    // With the manual fallback the step adds nothing: the entries come with
+    // autofill's.
+    {.name = "ManualFallbackLeavesTheStepEmpty",
+     .driver = {.knows_field = true, .manual_generation_available = true, .can_show_password_manager = true,
+                .passkey_from_another_device_usable = true},
+     .field = FormControlType::kInputPassword, .manual_fallback = true, .passkey_feature = true,
+     .first_items = {"50245 Passwords", "50154 &Undo"}},
+};
+// clang-format on
+
+class PasswordStepTest : public ContextMenuTest, public testing::WithParamInterface<PasswordStep> {};
+
+TEST_P(PasswordStepTest, AddsThesePasswordItems) {
+  SetUpOrdinaryBrowser(source_);
+  source_.password_manager = GetParam().driver;
+  std::vector<base::test::FeatureRef> enabled;
+  std::vector<base::test::FeatureRef> disabled;
+  (GetParam().manual_fallback ? enabled : disabled)
+      .push_back(password_manager::features::kPasswordManualFallbackAvailable);
+  (GetParam().passkey_feature ? enabled : disabled)
+      .push_back(features::kWebAuthnUsePasskeyFromAnotherDeviceInContextMenu);
+  base::test::ScopedFeatureList feature_list;
+  feature_list.InitWithFeatures(enabled, disabled);
+  const Lines menu = Build(OnPage({.is_editable = true, .form_control_type = GetParam().field}));
+  const std::size_t count = GetParam().first_items.size();
+  ASSERT_GE(menu.size(), count) << testing::PrintToString(menu);
+  EXPECT_EQ(Lines(menu.begin(), menu.begin() + static_cast<std::ptrdiff_t>(count)), GetParam().first_items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PasswordStepTest, testing::ValuesIn(kPasswordSteps), test_support::CaseName());
+
 TEST_F(ContextMenuTest, ComposeIsOfferedAsNewAndCounted) {
   base::UserActionTester user_actions;
   SetUpOrdinaryBrowser(source_);
@@ -450,6 +561,10 @@ TEST_F(ContextMenuTest, GlicPanelOffersItsOwnItemsAndNoImageTab) {
   const Lines image =
       Build(OnPage({.media_type = ContextMenuDataMediaType::kImage, .src_url = kImage, .has_image_contents = true}));
   EXPECT_EQ(std::count(image.begin(), image.end(), "50123 Open &Image in New Tab"), 0) << testing::PrintToString(image);
+  // The panel's items come before the selection's copy item.
+  EXPECT_EQ(Build(OnPage({.selection_text = u"Summary"})),
+            (Lines{"50232 &Reload #kGlicReloadMenuItem", "50231 &Close #kGlicCloseMenuItem", "---", "50150 &Copy",
+                   "50179 Translate Selection to English"}));
   feature_list.InitWithFeatures({}, {features::kGlic});
   EXPECT_EQ(Build(OnPage({.media_type = ContextMenuDataMediaType::kCanvas})),
             (Lines{"50120 Sa&ve Image As...", "50122 Cop&y Image"}));
@@ -493,6 +608,10 @@ TEST_F(ContextMenuTest, ExtensionItemsShowTheSelectionCut) {
   const std::u16string selection(60, u'x');
   const Lines menu = Build(OnPage({.selection_text = selection}));
   EXPECT_EQ(Lines(menu.end() - 2, menu.end()), (Lines{"49000 Save \"" + std::string(50, 'x') + "\"", "49001 Look up"}));
+  // On an extension's own page only its items come, the selection cut the same.
+  source_.page_kind = content::ContextMenuContentType::PageKind::kExtensionPage;
+  EXPECT_EQ(Build(OnPage({.selection_text = selection}, "chrome-extension://notes/main.html")).back(),
+            "49000 Save \"" + std::string(50, 'x') + "\"");
 }
 
 TEST_F(ContextMenuTest, UnpackedAppPageOffersItsDeveloperCommands) {
@@ -568,10 +687,29 @@ const Variant kVariants[] = {
      .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
                                  "50137 [x] &Picture in Picture",
                                  "50135 Search Video Frame with Seek #kSearchForVideoFrameItem"}})},
+    // Unlike an image's search, a frame's needs no engine that can search
+    // images: with Lens it searches with Lens.
     {.name = "VideoFrameSearchWithoutEngine", .params = kVideo,
      .set_up = [](ContextMenuSource& source) { source.default_search_engine.reset(); },
      .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
-                                 "50137 [x] &Picture in Picture"}})},
+                                 "50137 [x] &Picture in Picture",
+                                 "50135 Search Video Frame with Google Lens #kSearchForVideoFrameItem @lens"}})},
+    {.name = "VideoFrameSearchWithEngineThatCannotSearchImages", .params = kVideo,
+     .set_up = [](ContextMenuSource& source) {
+       source.default_search_engine = DefaultSearchEngine{.short_name = u"Seek"};
+       source.browser->lens_overlay_supported = false;
+     },
+     .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
+                                 "50137 [x] &Picture in Picture",
+                                 "50135 Search Video Frame with Seek #kSearchForVideoFrameItem"}})},
+    {.name = "VideoFrameSearchWithoutEngineOrLens", .params = kVideo,
+     .set_up = [](ContextMenuSource& source) {
+       source.default_search_engine.reset();
+       source.browser.reset();
+     },
+     .menu = Join({kVideoItems, {"50133 Copy Video Fra&me", "50132 C&opy Video Address",
+                                 "50137 [x] &Picture in Picture",
+                                 "50135 Search Video Frame with  #kSearchForVideoFrameItem"}})},
     {.name = "PdfInTheViewerFrameWithoutTheFrameFeature",
      .params = OnPage({.media_type = ContextMenuDataMediaType::kPlugin,
                        .src_url = GURL("chrome-extension://pdf/index.html")}, kPdf),
