@@ -43,10 +43,11 @@ std::string markupEscaped(std::string_view text) {
       default:
         break;
     }
-    if (isEscapedControl(byte)) {
+    if (byte < 0x80 && isEscapedControl(byte)) {
       appendReference(out, byte);
     } else if (byte == 0xc2 && i + 1 < text.size() && isEscapedControl(static_cast<unsigned char>(text[i + 1]))) {
       // U+0080 to U+009F are two bytes in UTF-8: 0xC2 then the code point.
+      // Elsewhere such bytes only continue a longer character.
       appendReference(out, static_cast<unsigned char>(text[++i]));
     } else {
       out += static_cast<char>(byte);
