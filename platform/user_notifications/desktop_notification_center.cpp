@@ -436,6 +436,10 @@ class DesktopNotificationCenter::Service {
   // Reads and handles everything the bus has for us, then waits for more.
   void processBus() {
     while (bus_ != nullptr) {
+      // sd-bus closes the descriptor of a closing connection once it has
+      // failed its calls, inside one of these calls: it is let go first, so
+      // that nothing here touches its number once it may be another file's.
+      if (descriptor_ && sd_bus_is_open(bus_) <= 0) stopWatching();
       const int result = sd_bus_process(bus_, nullptr);
       if (result > 0) continue;
       if (result < 0 && sd_bus_is_open(bus_) <= 0) {
@@ -454,8 +458,10 @@ class DesktopNotificationCenter::Service {
   void watchBus() {
     if (bus_ == nullptr || stopping_) return;
     const int events = sd_bus_get_events(bus_);
-    if (events < 0) {
-      processBus();
+    if (events < 0 || !descriptor_) {
+      // The connection is closing: what is left of it is wound down from
+      // the queue, never from inside this call.
+      processBusSoon();
       return;
     }
     if (!readWatched_) {
@@ -477,9 +483,7 @@ class DesktopNotificationCenter::Service {
     std::uint64_t until = 0;
     if (sd_bus_get_timeout(bus_, &until) < 0 || until == std::numeric_limits<std::uint64_t>::max()) return;
     if (until == 0) {
-      asio::post(queue_->context(), [this] {
-        if (!stopping_) processBus();
-      });
+      processBusSoon();
       return;
     }
     // sd-bus's times are on CLOCK_MONOTONIC, as steady_clock's are. Waking
@@ -492,6 +496,12 @@ class DesktopNotificationCenter::Service {
     timer_->async_wait([this](const asio::error_code& error) {
       if (error == asio::error::operation_aborted) return;
       timerDeadline_.reset();
+      if (!stopping_) processBus();
+    });
+  }
+
+  void processBusSoon() {
+    asio::post(queue_->context(), [this] {
       if (!stopping_) processBus();
     });
   }
