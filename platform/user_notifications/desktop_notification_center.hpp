@@ -54,8 +54,10 @@ namespace user_notifications {
 // The service always shows a notification, whatever the application's
 // state, so `willPresentNotification` is never called.
 //
-// When the bus goes away the process lives on: posts fail until a bus can
-// be reached again.
+// The session bus is the one sd-bus finds: DBUS_SESSION_BUS_ADDRESS, else
+// $XDG_RUNTIME_DIR/bus; none is started on demand. When the bus goes away
+// the process lives on: posts fail until a bus can be reached again, and
+// the next post connects afresh.
 class DesktopNotificationCenter final : public NotificationCenter {
  public:
   struct Options {
