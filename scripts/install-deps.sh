@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libasio-dev nlohmann-json3-dev libglib2.0-dev
+  libasio-dev nlohmann-json3-dev libglib2.0-dev libsystemd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev dbus-daemon clang libclang-rt-14-dev
   dunst xvfb libnotify-bin

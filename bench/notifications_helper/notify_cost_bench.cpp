@@ -2,7 +2,9 @@
 // server (the test notification server on a private D-Bus session, which
 // never closes what it shows):
 // - CPU time of the running daemon per SHOW_NOTIFICATION, and of one
-//   `notify-send` process per notification, and their ratio;
+//   `notify-send` process per notification, and their ratio: the daemon's
+//   for lines written in batches of 50, as a busy client writes them, and
+//   for lines written one at a time, each waited for at the server;
 // - latency from the FIFO write to the Notify call arriving at the server
 //   (median and 99th percentile), one notification at a time;
 // - the daemon's resident memory after 1,000 and after 10,000
@@ -170,6 +172,7 @@ int main(int argc, char** argv) {
   const double daemonPerNotification = (cpuNanoseconds(daemon.pid()) - daemonBefore) / notifications;
 
   // Latency, one notification at a time.
+  const double oneAtATimeBefore = cpuNanoseconds(daemon.pid());
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(latencyRounds));
   for (int i = 0; i < latencyRounds; ++i) {
@@ -182,6 +185,8 @@ int main(int argc, char** argv) {
     if (!notify) return 1;
     micros.push_back(static_cast<double>((*notify)["at_us"].get<long long>() - start));
   }
+  std::this_thread::sleep_for(200ms);  // the last reply is heard
+  const double daemonOneAtATime = (cpuNanoseconds(daemon.pid()) - oneAtATimeBefore) / latencyRounds;
 
   // One notify-send per notification, against the same server.
   const double childrenBefore = childrenCpuNanoseconds();
@@ -202,6 +207,8 @@ int main(int argc, char** argv) {
   std::printf("CPU per notification: daemon %.1f us, notify-send %.1f us, ratio %.0fx (%d and %d notifications)\n",
               daemonPerNotification / 1e3, notifySendPerNotification / 1e3,
               notifySendPerNotification / daemonPerNotification, notifications, notifySends);
+  std::printf("  one at a time (each line waited for at the server): daemon %.1f us, ratio %.0fx\n",
+              daemonOneAtATime / 1e3, notifySendPerNotification / daemonOneAtATime);
   std::printf("FIFO write to Notify at the server over %d notifications: median %.1f us, p99 %.1f us\n", latencyRounds,
               at(micros, 0.5), at(micros, 0.99));
   std::printf("daemon resident memory, notifications never closed: %ld KiB after 1,000, %ld KiB after %d\n",

@@ -1,18 +1,25 @@
 #include "platform/user_notifications/desktop_notification_center.hpp"
 
+#include "platform/dispatch/queue.hpp"
+#include "platform/user_notifications/markup_escape.hpp"
 #include "platform/user_notifications/shown_notifications.hpp"
 
-#include <gio/gio.h>
+#include <poll.h>
+#include <systemd/sd-bus.h>
+#include <asio/posix/stream_descriptor.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+#include <future>
 #include <limits>
-#include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
-#include <thread>
 
 namespace user_notifications {
 namespace {
@@ -20,6 +27,15 @@ namespace {
 constexpr const char* kServiceName = "org.freedesktop.Notifications";
 constexpr const char* kServicePath = "/org/freedesktop/Notifications";
 constexpr const char* kServiceInterface = "org.freedesktop.Notifications";
+
+// The service's signals, from whoever sends them: what a signal may touch
+// is decided by the server it comes from (onSignal).
+constexpr const char* kServiceSignals =
+    "type='signal',interface='org.freedesktop.Notifications',path='/org/freedesktop/Notifications'";
+// Changes of the service's owner, as only the bus itself tells them.
+constexpr const char* kOwnerChanges =
+    "type='signal',sender='org.freedesktop.DBus',path='/org/freedesktop/DBus',interface='org.freedesktop.DBus',"
+    "member='NameOwnerChanged',arg0='org.freedesktop.Notifications'";
 
 // The service's key for a click on the notification itself.
 constexpr const char* kDefaultActionKey = "default";
@@ -29,37 +45,26 @@ constexpr const char* kDefaultSoundName = "message-new-email";
 // others, by the name they give in GetServerInformation.
 constexpr std::string_view kServersListingTheDefaultAction[] = {"dunst"};
 
-std::string escaped(const std::string& text) {
-  gchar* escapedText = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
-  std::string out(escapedText);
-  g_free(escapedText);
-  return out;
-}
-
 std::string bodyText(const NotificationContent& content, bool markup) {
-  const std::string subtitle = markup ? escaped(content.subtitle) : content.subtitle;
-  const std::string body = markup ? escaped(content.body) : content.body;
+  const std::string subtitle = markup ? markupEscaped(content.subtitle) : content.subtitle;
+  const std::string body = markup ? markupEscaped(content.body) : content.body;
   if (subtitle.empty()) return body;
   if (body.empty()) return subtitle;
   return subtitle + "\n" + body;
 }
 
-Error errorFrom(const GError* error) {
+Error errorFrom(const sd_bus_error* error) {
   if (error == nullptr) return Error{0, "unknown failure"};
-  return Error{error->code, error->message};
+  return Error{sd_bus_error_get_errno(error),
+               error->message != nullptr ? error->message : (error->name != nullptr ? error->name : "failure")};
 }
 
-// The reply to a call, or why there is none.
-struct Reply {
-  GDBusMessage* message = nullptr;  // a method return; null on failure
-  GError* error = nullptr;          // set on failure
+Error errorFromErrno(int negativeErrno) { return Error{-negativeErrno, std::strerror(-negativeErrno)}; }
 
-  GVariant* body() const { return g_dbus_message_get_body(message); }
-  std::string sender() const {
-    const gchar* name = g_dbus_message_get_sender(message);
-    return name != nullptr ? name : "";
-  }
-};
+std::string_view senderOf(sd_bus_message* message) {
+  const char* sender = sd_bus_message_get_sender(message);
+  return sender != nullptr ? sender : "";
+}
 
 }  // namespace
 
@@ -69,40 +74,35 @@ class DesktopNotificationCenter::Service {
       : center_(center),
         options_(std::move(options)),
         shown_(options_.shownCapacity),
-        context_(g_main_context_new()),
-        loop_(g_main_loop_new(context_, FALSE)) {
-    thread_ = std::thread([this] { run(); });
-  }
+        queue_(dispatch::Queue::createSerial("com.tovanu.app.notifications.desktop")) {}
 
-  ~Service() {
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-
-  // Ends the service thread. Tasks still waiting are dropped; the wake-ups
-  // left on the context are never dispatched again.
+  // Ends the service thread. Tasks still waiting are dropped, and so are
+  // the calls in flight, their handlers never called.
   void stop() {
-    post([this] { g_main_loop_quit(loop_); });
-    thread_.join();
+    std::promise<void> stopped;
+    post([this, &stopped] {
+      stopping_ = true;
+      disconnect();
+      stopped.set_value();
+    });
+    stopped.get_future().wait();
+    queue_.reset();  // joins the thread
     std::lock_guard lock(mutex_);
     tasks_.clear();
   }
 
   // Runs `task` on the service thread, after every task posted before it.
+  // One wake-up of the thread runs every task queued until it gets there,
+  // and a task that posts another never runs it nested.
   void post(std::function<void()> task) {
     bool wake = false;
     {
       std::lock_guard lock(mutex_);
-      wake = tasks_.empty();
       tasks_.push_back(std::move(task));
+      wake = !scheduled_;
+      scheduled_ = true;
     }
-    // One wake-up runs every task queued until it is dispatched. Never run
-    // here and now: a task that posts another must not run it nested.
-    if (!wake) return;
-    GSource* source = g_idle_source_new();
-    g_source_set_callback(source, &Service::runTasks, this, nullptr);
-    g_source_attach(source, context_);
-    g_source_unref(source);
+    if (wake) queue_->async([this] { runTasks(); });
   }
 
   void setDelegate(std::weak_ptr<NotificationCenterDelegate> delegate) {
@@ -111,10 +111,12 @@ class DesktopNotificationCenter::Service {
   }
 
   // On the service thread: asks the server for its information and calls
-  // `answered` with whether it answered.
-  void askServer(std::function<void(bool answered, const GError* error)> answered) {
-    call("GetServerInformation", nullptr, options_.serverAnswerTimeout,
-         [answered = std::move(answered)](const Reply& reply) { answered(reply.message != nullptr, reply.error); });
+  // `answered` with whether it answered, and why not.
+  void askServer(std::function<void(bool answered, std::optional<Error> error)> answered) {
+    call("GetServerInformation", options_.serverAnswerTimeout,
+         [answered = std::move(answered)](sd_bus_message* reply, std::optional<Error> error) {
+           answered(reply != nullptr, std::move(error));
+         });
   }
 
   // Registering the same categories again, as is done before every post,
@@ -145,113 +147,70 @@ class DesktopNotificationCenter::Service {
     bool listsDefaultAction = false;
   };
 
-  using ReplyHandler = std::function<void(const Reply&)>;
+  // Called with the method return, or with null and why there is none.
+  using ReplyHandler = std::function<void(sd_bus_message* reply, std::optional<Error> error)>;
 
-  // Calls `method` on the notification service; `handler` runs on the
-  // service thread with the reply, or with the error when there is none
-  // within `timeout`.
-  //
-  // The reply times are kept here rather than by GDBus: GDBus gives every
-  // call a timer of its own on this thread's loop, and the loop looks at
-  // each of them every time it runs, so many posts in flight would cost in
-  // proportion to their number, each. One check a quarter of a second
-  // while calls are in flight cancels those out of time. Calls due in the
-  // same quarter of a second share one cancellable, made once for them.
-  void call(const char* method, GVariant* parameters, std::chrono::milliseconds timeout, ReplyHandler handler) {
-    GError* error = nullptr;
-    GDBusConnection* bus = connection(&error);
-    if (bus == nullptr) {
-      if (parameters != nullptr) g_variant_unref(g_variant_ref_sink(parameters));
-      handler(Reply{nullptr, error});
-      g_error_free(error);
-      return;
-    }
-    GDBusMessage* message = g_dbus_message_new_method_call(kServiceName, kServicePath, kServiceInterface, method);
-    if (parameters != nullptr) g_dbus_message_set_body(message, parameters);
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    auto* pending = new PendingCall{this, std::move(handler), cancellableFor(deadline), {}, false};
-    pending->deadline = deadlines_.emplace(deadline, pending);
-    watchDeadlines();
-    g_dbus_connection_send_message_with_reply(bus, message, G_DBUS_SEND_MESSAGE_FLAGS_NONE, G_MAXINT, nullptr,
-                                              pending->cancellable, &Service::onReply, pending);
-    g_object_unref(message);
-  }
-
-  struct PendingCall;
-  using Deadlines = std::multimap<std::chrono::steady_clock::time_point, PendingCall*>;
-
+  // A call in flight. The bus owns it through the call's slot and frees it
+  // when the reply has been handled, or with the bus.
   struct PendingCall {
     Service* service;
     ReplyHandler handler;
-    GCancellable* cancellable;  // its window's
-    Deadlines::iterator deadline;
-    bool timedOut;
   };
 
-  static void onReply(GObject* source, GAsyncResult* result, gpointer data) {
-    std::unique_ptr<PendingCall> pending(static_cast<PendingCall*>(data));
-    Service& self = *pending->service;
-    self.deadlines_.erase(pending->deadline);
-    Reply reply;
-    reply.message = g_dbus_connection_send_message_with_reply_finish(G_DBUS_CONNECTION(source), result, &reply.error);
-    if (reply.message != nullptr && g_dbus_message_to_gerror(reply.message, &reply.error)) {
-      g_clear_object(&reply.message);
+  // A method call to the notification service, to be given its arguments
+  // and sent; null when there is no bus to send it on (`result` says why).
+  sd_bus_message* newCall(const char* method, int& result) {
+    sd_bus* bus = connection(result);
+    if (bus == nullptr) return nullptr;
+    sd_bus_message* message = nullptr;
+    result = sd_bus_message_new_method_call(bus, &message, kServiceName, kServicePath, kServiceInterface, method);
+    return result >= 0 ? message : nullptr;
+  }
+
+  // Sends `message` (taking it over); `handler` runs on the service thread
+  // with the reply, or with the error when there is none within `timeout`.
+  // A message that could not be made (`result` negative) fails at once.
+  // sd-bus keeps the reply times, ordered, so calls in flight cost nothing
+  // while they wait.
+  void send(sd_bus_message* message, int result, std::chrono::milliseconds timeout, ReplyHandler handler) {
+    if (message != nullptr && result >= 0) {
+      auto* pending = new PendingCall{this, std::move(handler)};
+      sd_bus_slot* slot = nullptr;
+      const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(timeout).count();
+      result = sd_bus_call_async(bus_, &slot, message, &Service::onReply, pending,
+                                 static_cast<std::uint64_t>(std::max<decltype(usec)>(usec, 1)));
+      if (result >= 0) {
+        sd_bus_slot_set_destroy_callback(slot, &Service::freePending);
+        sd_bus_slot_set_floating(slot, 1);
+        sd_bus_slot_unref(slot);
+      } else {
+        handler = std::move(pending->handler);
+        delete pending;
+      }
     }
-    if (pending->timedOut && reply.message == nullptr) {
-      g_clear_error(&reply.error);
-      reply.error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_TIMED_OUT, "no reply in time");
+    sd_bus_message_unref(message);
+    if (result < 0) handler(nullptr, errorFromErrno(result));
+  }
+
+  // A call without arguments.
+  void call(const char* method, std::chrono::milliseconds timeout, ReplyHandler handler) {
+    int result = 0;
+    sd_bus_message* message = newCall(method, result);
+    send(message, result, timeout, std::move(handler));
+  }
+
+  static int onReply(sd_bus_message* reply, void* data, sd_bus_error*) {
+    auto& pending = *static_cast<PendingCall*>(data);
+    if (pending.service->stopping_) return 0;
+    if (const sd_bus_error* error = sd_bus_message_get_error(reply)) {
+      pending.handler(nullptr, errorFrom(error));
+    } else {
+      pending.handler(reply, std::nullopt);
     }
-    if (!self.stopping_) pending->handler(reply);
-    if (reply.message != nullptr) g_object_unref(reply.message);
-    if (reply.error != nullptr) g_error_free(reply.error);
+    return 0;
   }
 
-  void watchDeadlines() {
-    if (deadlineCheck_ != nullptr || deadlines_.empty()) return;
-    deadlineCheck_ = g_timeout_source_new(static_cast<guint>(kDeadlineCheck.count()));
-    g_source_set_callback(deadlineCheck_, &Service::checkDeadlines, this, nullptr);
-    g_source_attach(deadlineCheck_, context_);
-  }
-
-  static constexpr std::chrono::milliseconds kDeadlineCheck{250};
-
-  // The window of deadlines that `deadline` falls in: it ends at or after
-  // the deadline, so its cancellable is never cancelled early.
-  static std::chrono::steady_clock::rep windowOf(std::chrono::steady_clock::time_point deadline) {
-    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kDeadlineCheck).count();
-    return (deadline.time_since_epoch().count() + step - 1) / step;
-  }
-
-  GCancellable* cancellableFor(std::chrono::steady_clock::time_point deadline) {
-    auto& cancellable = windows_[windowOf(deadline)];
-    if (cancellable == nullptr) cancellable = g_cancellable_new();
-    return cancellable;
-  }
-
-  void releaseWindows(std::chrono::steady_clock::rep upTo) {
-    while (!windows_.empty() && windows_.begin()->first <= upTo) {
-      g_cancellable_cancel(windows_.begin()->second);
-      g_object_unref(windows_.begin()->second);
-      windows_.erase(windows_.begin());
-    }
-  }
-
-  static gboolean checkDeadlines(gpointer data) {
-    auto& self = *static_cast<Service*>(data);
-    const auto now = std::chrono::steady_clock::now();
-    // Cancelled calls complete later, on this loop, and leave the index then.
-    for (auto it = self.deadlines_.begin(); it != self.deadlines_.end() && it->first <= now; ++it) {
-      it->second->timedOut = true;
-    }
-    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kDeadlineCheck).count();
-    self.releaseWindows(now.time_since_epoch().count() / step);
-    if (!self.deadlines_.empty()) return G_SOURCE_CONTINUE;
-    // No call is left to cancel.
-    self.releaseWindows(std::numeric_limits<std::chrono::steady_clock::rep>::max());
-    g_source_unref(self.deadlineCheck_);
-    self.deadlineCheck_ = nullptr;
-    return G_SOURCE_REMOVE;
-  }
+  static void freePending(void* data) { delete static_cast<PendingCall*>(data); }
 
   // Sends the waiting posts, after learning how to speak to a server that
   // has not been asked yet.
@@ -271,34 +230,30 @@ class DesktopNotificationCenter::Service {
   void learnTraits() {
     asking_ = true;
     auto learning = std::make_shared<Learning>();
-    call("GetCapabilities", nullptr, options_.notifyReplyTimeout, [this, learning](const Reply& capabilities) {
-      if (capabilities.message != nullptr) {
-        learning->capabilitiesFrom = capabilities.sender();
-        GVariant* body = capabilities.body();
-        if (body != nullptr && g_variant_is_of_type(body, G_VARIANT_TYPE("(as)"))) {
-          GVariantIter* names = nullptr;
-          g_variant_get(body, "(as)", &names);
-          const gchar* name = nullptr;
-          while (g_variant_iter_next(names, "&s", &name)) {
+    call("GetCapabilities", options_.notifyReplyTimeout, [this, learning](sd_bus_message* reply, std::optional<Error>) {
+      if (reply != nullptr && sd_bus_message_has_signature(reply, "as") > 0) {
+        learning->capabilitiesFrom = senderOf(reply);
+        if (sd_bus_message_enter_container(reply, SD_BUS_TYPE_ARRAY, "s") > 0) {
+          const char* name = nullptr;
+          while (sd_bus_message_read_basic(reply, SD_BUS_TYPE_STRING, &name) > 0) {
             if (std::string_view(name) == "body-markup") learning->traits.bodyMarkup = true;
           }
-          g_variant_iter_free(names);
         }
       }
       if (++learning->answers == 2) learnt(std::move(*learning));
     });
-    call("GetServerInformation", nullptr, options_.notifyReplyTimeout, [this, learning](const Reply& information) {
-      GVariant* body = information.message != nullptr ? information.body() : nullptr;
-      if (body != nullptr && g_variant_is_of_type(body, G_VARIANT_TYPE("(ssss)"))) {
-        learning->informationFrom = information.sender();
-        const gchar* name = nullptr;
-        g_variant_get(body, "(&ssss)", &name, nullptr, nullptr, nullptr);
-        learning->traits.listsDefaultAction =
-            std::find(std::begin(kServersListingTheDefaultAction), std::end(kServersListingTheDefaultAction), name) !=
-            std::end(kServersListingTheDefaultAction);
-      }
-      if (++learning->answers == 2) learnt(std::move(*learning));
-    });
+    call("GetServerInformation", options_.notifyReplyTimeout,
+         [this, learning](sd_bus_message* reply, std::optional<Error>) {
+           const char* name = nullptr;
+           if (reply != nullptr && sd_bus_message_has_signature(reply, "ssss") > 0 &&
+               sd_bus_message_read(reply, "ssss", &name, nullptr, nullptr, nullptr) > 0) {
+             learning->informationFrom = senderOf(reply);
+             learning->traits.listsDefaultAction =
+                 std::find(std::begin(kServersListingTheDefaultAction), std::end(kServersListingTheDefaultAction),
+                           name) != std::end(kServersListingTheDefaultAction);
+           }
+           if (++learning->answers == 2) learnt(std::move(*learning));
+         });
   }
 
   // The two answers (or failures) of `learnTraits`, as they come in.
@@ -312,8 +267,8 @@ class DesktopNotificationCenter::Service {
   void learnt(Learning learning) {
     ServerTraits traits = std::move(learning.traits);
     traits.server = !learning.capabilitiesFrom.empty() ? learning.capabilitiesFrom : learning.informationFrom;
-    // The answers may come before the name watch has told of the owner:
-    // the server that answered is the owner.
+    // The answers may come before the bus has told of the owner: the
+    // server that answered is the owner.
     if (owner_.empty() && !traits.server.empty()) owner_ = traits.server;
     if (traits.server.empty()) traits.server = owner_;
     traits_ = std::move(traits);
@@ -328,65 +283,58 @@ class DesktopNotificationCenter::Service {
   }
 
   // The actions and hints of a post, the same for every post of one
-  // category, sound and server: made once and kept until one of them
-  // changes.
+  // category, sound and kind of server: made once and kept until one of
+  // them changes.
   struct Decoration {
     std::shared_ptr<const std::vector<NotificationCategory>> categories;
     std::string categoryIdentifier;
     std::optional<NotificationSound> sound;
     bool listsDefaultAction = false;
-    GVariant* actions = nullptr;
-    GVariant* hints = nullptr;
+    bool made = false;
+    std::vector<std::string> actions;  // key, label, key, label…
+    std::vector<char*> actionList;     // into `actions`, ended by null
+    std::optional<std::string> soundName;
   };
 
   const Decoration& decorationFor(const Waiting& entry) {
     const NotificationContent& content = entry.request.content;
-    if (decoration_.actions != nullptr && decoration_.categories == entry.categories &&
+    if (decoration_.made && decoration_.categories == entry.categories &&
         decoration_.categoryIdentifier == content.categoryIdentifier && decoration_.sound == content.sound &&
         decoration_.listsDefaultAction == traits_->listsDefaultAction) {
       return decoration_;
     }
-    clearDecoration();
+    decoration_ = Decoration{};
     const NotificationCategory* category = nullptr;
     for (const auto& registered : *entry.categories) {
       if (registered.identifier == content.categoryIdentifier) category = &registered;
     }
 
-    GVariantBuilder actions;
-    g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
+    std::vector<std::string>& actions = decoration_.actions;
     const std::string defaultLabel =
         category != nullptr && !category->actions.empty() ? category->actions.front().title : std::string();
-    g_variant_builder_add(&actions, "s", kDefaultActionKey);
-    g_variant_builder_add(&actions, "s", defaultLabel.c_str());
+    actions.push_back(kDefaultActionKey);
+    actions.push_back(defaultLabel);
     if (category != nullptr) {
       for (const auto& action : category->actions) {
         if (traits_->listsDefaultAction && action.title == defaultLabel) continue;
-        g_variant_builder_add(&actions, "s", action.identifier.c_str());
-        g_variant_builder_add(&actions, "s", action.title.c_str());
+        actions.push_back(action.identifier);
+        actions.push_back(action.title);
       }
     }
+    for (auto& text : actions) decoration_.actionList.push_back(text.data());
+    decoration_.actionList.push_back(nullptr);
 
-    GVariantBuilder hints;
-    g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
     if (content.sound) {
-      const std::string& name =
+      decoration_.soundName =
           *content.sound == NotificationSound::defaultSound() ? std::string(kDefaultSoundName) : content.sound->name;
-      g_variant_builder_add(&hints, "{sv}", "sound-name", g_variant_new_string(name.c_str()));
     }
 
     decoration_.categories = entry.categories;
     decoration_.categoryIdentifier = content.categoryIdentifier;
     decoration_.sound = content.sound;
     decoration_.listsDefaultAction = traits_->listsDefaultAction;
-    decoration_.actions = g_variant_ref_sink(g_variant_builder_end(&actions));
-    decoration_.hints = g_variant_ref_sink(g_variant_builder_end(&hints));
+    decoration_.made = true;
     return decoration_;
-  }
-
-  void clearDecoration() {
-    if (decoration_.actions != nullptr) g_variant_unref(decoration_.actions);
-    if (decoration_.hints != nullptr) g_variant_unref(decoration_.hints);
-    decoration_ = Decoration{};
   }
 
   void notify(Waiting entry) {
@@ -394,139 +342,250 @@ class DesktopNotificationCenter::Service {
     const Decoration& decoration = decorationFor(entry);
     const std::string body = bodyText(content, traits_->bodyMarkup);
     const std::uint32_t replaces = shown_.idOf(owner_, entry.request.identifier).value_or(0);
-    GVariant* parameters = g_variant_new("(susss@as@a{sv}i)", options_.applicationName.c_str(), replaces, "",
-                                         content.title.c_str(), body.c_str(), decoration.actions, decoration.hints, -1);
-    call("Notify", parameters, options_.notifyReplyTimeout,
-         [this, request = std::move(entry.request), done = std::move(entry.done)](const Reply& reply) mutable {
-           if (reply.message == nullptr) {
-             if (done) done(errorFrom(reply.error));
-             return;
-           }
-           GVariant* result = reply.body();
-           if (result == nullptr || !g_variant_is_of_type(result, G_VARIANT_TYPE("(u)"))) {
-             if (done) done(Error{EPROTO, "Notify gave no id"});
+    int result = 0;
+    sd_bus_message* message = newCall("Notify", result);
+    if (message != nullptr) {
+      result = sd_bus_message_append(message, "susss", options_.applicationName.c_str(), replaces, "",
+                                     content.title.c_str(), body.c_str());
+      if (result >= 0) result = sd_bus_message_append_strv(message, const_cast<char**>(decoration.actionList.data()));
+      if (result >= 0) result = sd_bus_message_open_container(message, SD_BUS_TYPE_ARRAY, "{sv}");
+      if (result >= 0 && decoration.soundName) {
+        result = sd_bus_message_append(message, "{sv}", "sound-name", "s", decoration.soundName->c_str());
+      }
+      if (result >= 0) result = sd_bus_message_close_container(message);
+      if (result >= 0) result = sd_bus_message_append(message, "i", -1);
+    }
+    send(message, result, options_.notifyReplyTimeout,
+         [this, request = std::move(entry.request), done = std::move(entry.done)](sd_bus_message* reply,
+                                                                                  std::optional<Error> error) mutable {
+           if (reply == nullptr) {
+             if (done) done(std::move(error));
              return;
            }
            std::uint32_t id = 0;
-           g_variant_get(result, "(u)", &id);
+           if (sd_bus_message_has_signature(reply, "u") <= 0 || sd_bus_message_read(reply, "u", &id) <= 0) {
+             if (done) done(Error{EPROTO, "Notify gave no id"});
+             return;
+           }
            // A reply from a server that is no longer the owner shows
            // something that can no longer be clicked.
-           const std::string server = reply.sender();
-           if (server == owner_) shown_.insert({server, id}, std::move(request));
+           const std::string_view server = senderOf(reply);
+           if (!server.empty() && server == owner_) shown_.insert({std::string(server), id}, std::move(request));
            if (done) done(std::nullopt);
          });
   }
 
-  void run() {
-    g_main_context_push_thread_default(context_);
-    g_main_loop_run(loop_);
-    disconnect();
-    g_main_context_pop_thread_default(context_);
-  }
-
-  static gboolean runTasks(gpointer data) {
-    auto& self = *static_cast<Service*>(data);
+  void runTasks() {
     for (;;) {
       std::deque<std::function<void()>> tasks;
       {
-        std::lock_guard lock(self.mutex_);
-        tasks.swap(self.tasks_);
+        std::lock_guard lock(mutex_);
+        if (tasks_.empty()) {
+          scheduled_ = false;
+          break;
+        }
+        tasks.swap(tasks_);
       }
-      if (tasks.empty()) return G_SOURCE_REMOVE;
-      for (auto& task : tasks) task();
+      for (auto& task : tasks) {
+        if (stopping_) return;
+        task();
+      }
     }
+    // What the tasks sent has gone out as far as the socket takes it; the
+    // bus is waited on for the rest and for the replies.
+    watchBus();
   }
 
   // The session bus, connected on first use and again after it closed. The
-  // connection is this center's own, so it watches the service's owner and
-  // signals on this thread's loop.
-  GDBusConnection* connection(GError** error) {
-    if (bus_ != nullptr && g_dbus_connection_is_closed(bus_)) forgetConnection();
-    if (bus_ != nullptr) return bus_;
-    gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, error);
-    if (address == nullptr) return nullptr;
-    bus_ = g_dbus_connection_new_for_address_sync(
-        address,
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, error);
-    g_free(address);
-    if (bus_ == nullptr) return nullptr;
-    g_dbus_connection_set_exit_on_close(bus_, FALSE);
-    // Every sender is heard; what a signal may touch is decided by the
-    // server it comes from (onSignal).
-    signals_ = g_dbus_connection_signal_subscribe(bus_, nullptr, kServiceInterface, nullptr, kServicePath, nullptr,
-                                                  G_DBUS_SIGNAL_FLAGS_NONE, &Service::onSignal, this, nullptr);
-    watch_ = g_bus_watch_name_on_connection(bus_, kServiceName, G_BUS_NAME_WATCHER_FLAGS_NONE, &Service::onOwner,
-                                            &Service::onNoOwner, this, nullptr);
+  // connection is this center's own: it watches the service's owner and
+  // signals and runs on this thread only. Null while a connection that
+  // closed is still being wound down (its calls failing).
+  sd_bus* connection(int& result) {
+    if (bus_ != nullptr) {
+      if (sd_bus_is_open(bus_) > 0) return bus_;
+      result = -ENOTCONN;
+      return nullptr;
+    }
+    sd_bus* bus = nullptr;
+    result = sd_bus_open_user(&bus);
+    if (result < 0) return nullptr;
+    asio::error_code error;
+    descriptor_.emplace(queue_->context());
+    descriptor_->assign(sd_bus_get_fd(bus), error);
+    if (error) {
+      descriptor_->release();
+      descriptor_.reset();
+      sd_bus_close_unref(bus);
+      result = -error.value();
+      return nullptr;
+    }
+    bus_ = bus;
+    // The matches are in place before anything is shown: the bus handles
+    // our messages in the order they were sent.
+    sd_bus_add_match_async(bus_, nullptr, kServiceSignals, &Service::onSignal, &Service::onMatchInstalled, this);
+    sd_bus_add_match_async(bus_, nullptr, kOwnerChanges, &Service::onOwnerChange, &Service::onMatchInstalled, this);
+    // The owner now; later changes come as signals, after this answer.
+    sd_bus_call_method_async(bus_, nullptr, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                             "GetNameOwner", &Service::onNameOwner, this, "s", kServiceName);
     return bus_;
   }
 
-  // The bus closed: what its servers showed is gone with it. Calls still
-  // waiting on it have failed and report so on their own.
-  void forgetConnection() {
-    g_bus_unwatch_name(watch_);
-    g_dbus_connection_signal_unsubscribe(bus_, signals_);
-    g_clear_object(&bus_);
+  // A match the bus refused leaves that watch out; the connection goes on.
+  static int onMatchInstalled(sd_bus_message*, void*, sd_bus_error*) { return 0; }
+
+  // Reads and handles everything the bus has for us, then waits for more.
+  void processBus() {
+    while (bus_ != nullptr) {
+      // sd-bus closes the descriptor of a closing connection once it has
+      // failed its calls, inside one of these calls: it is let go first, so
+      // that nothing here touches its number once it may be another file's.
+      if (descriptor_ && sd_bus_is_open(bus_) <= 0) stopWatching();
+      const int result = sd_bus_process(bus_, nullptr);
+      if (result > 0) continue;
+      if (result < 0 && sd_bus_is_open(bus_) <= 0) {
+        connectionClosed();
+        return;
+      }
+      break;
+    }
+    watchBus();
+  }
+
+  // Waits for what the bus waits for: its descriptor to be readable (and
+  // writable while output is queued), and its earliest reply time. The
+  // descriptor is watched edge-triggered, which is safe because processBus
+  // reads until the socket has nothing left.
+  void watchBus() {
+    if (bus_ == nullptr || stopping_) return;
+    const int events = sd_bus_get_events(bus_);
+    if (events < 0 || !descriptor_) {
+      // The connection is closing: what is left of it is wound down from
+      // the queue, never from inside this call.
+      processBusSoon();
+      return;
+    }
+    if (!readWatched_) {
+      readWatched_ = true;
+      descriptor_->async_wait(asio::posix::stream_descriptor::wait_read, [this](const asio::error_code& error) {
+        if (error == asio::error::operation_aborted) return;
+        readWatched_ = false;
+        if (!stopping_) processBus();
+      });
+    }
+    if ((events & POLLOUT) != 0 && !writeWatched_) {
+      writeWatched_ = true;
+      descriptor_->async_wait(asio::posix::stream_descriptor::wait_write, [this](const asio::error_code& error) {
+        if (error == asio::error::operation_aborted) return;
+        writeWatched_ = false;
+        if (!stopping_) processBus();
+      });
+    }
+    std::uint64_t until = 0;
+    if (sd_bus_get_timeout(bus_, &until) < 0 || until == std::numeric_limits<std::uint64_t>::max()) return;
+    if (until == 0) {
+      processBusSoon();
+      return;
+    }
+    // sd-bus's times are on CLOCK_MONOTONIC, as steady_clock's are. Waking
+    // before a reply time is harmless, so the timer is moved only to wake
+    // earlier: replies that come in time cost it nothing.
+    const std::chrono::steady_clock::time_point deadline{std::chrono::microseconds(until)};
+    if (timerDeadline_ && *timerDeadline_ <= deadline) return;
+    timerDeadline_ = deadline;
+    timer_->expires_at(deadline);
+    timer_->async_wait([this](const asio::error_code& error) {
+      if (error == asio::error::operation_aborted) return;
+      timerDeadline_.reset();
+      if (!stopping_) processBus();
+    });
+  }
+
+  void processBusSoon() {
+    asio::post(queue_->context(), [this] {
+      if (!stopping_) processBus();
+    });
+  }
+
+  void stopWatching() {
+    if (descriptor_) {
+      asio::error_code ignored;
+      descriptor_->cancel(ignored);
+      descriptor_->release();  // sd-bus closes it
+      descriptor_.reset();
+    }
+    readWatched_ = writeWatched_ = false;
+    if (timer_) timer_->cancel();
+    timerDeadline_.reset();
+  }
+
+  // The bus closed, and its calls have failed: what its servers showed is
+  // gone with it.
+  void connectionClosed() {
+    stopWatching();
+    bus_ = sd_bus_close_unref(bus_);
     owner_.clear();
     shown_.clear();
     traits_.reset();
   }
 
-  // The center ends: calls still waiting fail at once, and their handlers
-  // only free what they hold.
+  // The center ends: calls in flight are dropped with the bus, their
+  // handlers never called.
+  // The descriptor and the timer go here, on the thread that runs their
+  // loop, before the loop itself is destroyed.
   void disconnect() {
-    stopping_ = true;
-    if (bus_ != nullptr) {
-      g_bus_unwatch_name(watch_);
-      g_dbus_connection_signal_unsubscribe(bus_, signals_);
-      g_dbus_connection_close_sync(bus_, nullptr, nullptr);
-    }
-    // Calls on a bus that closed before complete here too.
-    while (!deadlines_.empty()) g_main_context_iteration(context_, TRUE);
-    releaseWindows(std::numeric_limits<std::chrono::steady_clock::rep>::max());
-    clearDecoration();
-    g_clear_object(&bus_);
-    if (deadlineCheck_ != nullptr) {
-      g_source_destroy(deadlineCheck_);
-      g_source_unref(deadlineCheck_);
-      deadlineCheck_ = nullptr;
-    }
+    stopWatching();
+    timer_.reset();
+    if (bus_ != nullptr) bus_ = sd_bus_close_unref(bus_);
+    decoration_ = Decoration{};
   }
 
-  void ownerChanged(const std::string& owner) {
+  void ownerChanged(std::string owner) {
     if (owner == owner_) return;
-    owner_ = owner;
+    owner_ = std::move(owner);
     shown_.keepOnly(owner_);
     sendWaiting();
   }
 
-  static void onOwner(GDBusConnection*, const gchar*, const gchar* owner, gpointer data) {
-    static_cast<Service*>(data)->ownerChanged(owner);
+  static int onNameOwner(sd_bus_message* reply, void* data, sd_bus_error*) {
+    auto& self = *static_cast<Service*>(data);
+    if (self.stopping_) return 0;
+    const char* owner = nullptr;
+    // An error here is the bus saying that nobody owns the name.
+    if (sd_bus_message_is_method_error(reply, nullptr) || sd_bus_message_read(reply, "s", &owner) <= 0) {
+      self.ownerChanged("");
+    } else {
+      self.ownerChanged(owner);
+    }
+    return 0;
   }
 
-  static void onNoOwner(GDBusConnection*, const gchar*, gpointer data) {
+  static int onOwnerChange(sd_bus_message* signal, void* data, sd_bus_error*) {
     auto& self = *static_cast<Service*>(data);
-    if (self.stopping_) return;
-    self.ownerChanged("");
+    const char* name = nullptr;
+    const char* oldOwner = nullptr;
+    const char* newOwner = nullptr;
+    if (self.stopping_ || sd_bus_message_read(signal, "sss", &name, &oldOwner, &newOwner) <= 0) return 0;
+    if (std::string_view(name) != kServiceName) return 0;
+    self.ownerChanged(newOwner);
+    return 0;
   }
 
-  static void onSignal(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* signal,
-                       GVariant* parameters, gpointer data) {
+  static int onSignal(sd_bus_message* signal, void* data, sd_bus_error*) {
     auto& self = *static_cast<Service*>(data);
-    if (sender == nullptr || self.owner_ != sender) return;
-    const std::string_view name = signal;
-    if (name == "ActionInvoked" && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(us)"))) {
+    const std::string_view sender = senderOf(signal);
+    if (self.stopping_ || sender.empty() || self.owner_ != sender) return 0;
+    if (sd_bus_message_is_signal(signal, kServiceInterface, "ActionInvoked") > 0 &&
+        sd_bus_message_has_signature(signal, "us") > 0) {
       std::uint32_t id = 0;
-      const gchar* action = nullptr;
-      g_variant_get(parameters, "(u&s)", &id, &action);
-      self.onAction({sender, id}, action);
-    } else if (name == "NotificationClosed" && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(uu)"))) {
+      const char* action = nullptr;
+      if (sd_bus_message_read(signal, "us", &id, &action) > 0) self.onAction({std::string(sender), id}, action);
+    } else if (sd_bus_message_is_signal(signal, kServiceInterface, "NotificationClosed") > 0 &&
+               sd_bus_message_has_signature(signal, "uu") > 0) {
       std::uint32_t id = 0;
       std::uint32_t reason = 0;
-      g_variant_get(parameters, "(uu)", &id, &reason);
-      self.shown_.erase({sender, id});
+      if (sd_bus_message_read(signal, "uu", &id, &reason) > 0) self.shown_.erase({std::string(sender), id});
     }
+    return 0;
   }
 
   void onAction(const ShownNotifications::Key& key, std::string_view action) {
@@ -549,27 +608,27 @@ class DesktopNotificationCenter::Service {
 
   // Touched on the service thread only.
   ShownNotifications shown_;
-  GDBusConnection* bus_ = nullptr;
-  guint signals_ = 0;
-  guint watch_ = 0;
+  sd_bus* bus_ = nullptr;
   std::string owner_;  // the unique name owning the service; empty when none is known
   std::optional<ServerTraits> traits_;
   bool asking_ = false;  // learning a server's traits; posts wait
   bool stopping_ = false;
-  Deadlines deadlines_;                                              // calls in flight, by when their reply is due
-  std::map<std::chrono::steady_clock::rep, GCancellable*> windows_;  // by window of deadlines
-  GSource* deadlineCheck_ = nullptr;
   std::deque<Waiting> waiting_;
   std::shared_ptr<const std::vector<NotificationCategory>> categories_ =
       std::make_shared<const std::vector<NotificationCategory>>();
   Decoration decoration_;
 
-  GMainContext* context_;
-  GMainLoop* loop_;
-  std::thread thread_;
+  // The service thread, and what it waits on for the bus.
+  std::shared_ptr<dispatch::Queue> queue_;
+  std::optional<asio::posix::stream_descriptor> descriptor_;
+  bool readWatched_ = false;
+  bool writeWatched_ = false;
+  std::optional<asio::steady_timer> timer_{std::in_place, queue_->context()};
+  std::optional<std::chrono::steady_clock::time_point> timerDeadline_;
 
-  std::mutex mutex_;  // guards tasks_ and delegate_
+  std::mutex mutex_;  // guards tasks_, scheduled_ and delegate_
   std::deque<std::function<void()>> tasks_;
+  bool scheduled_ = false;  // a run of the tasks is on its way to the service thread
   std::weak_ptr<NotificationCenterDelegate> delegate_;
 };
 
@@ -584,7 +643,7 @@ void DesktopNotificationCenter::setDelegate(std::weak_ptr<NotificationCenterDele
 
 void DesktopNotificationCenter::getNotificationSettings(std::function<void(NotificationSettings)> completionHandler) {
   service_->post([service = service_.get(), completionHandler = std::move(completionHandler)]() mutable {
-    service->askServer([completionHandler = std::move(completionHandler)](bool answered, const GError*) {
+    service->askServer([completionHandler = std::move(completionHandler)](bool answered, std::optional<Error>) {
       if (completionHandler) {
         completionHandler(
             NotificationSettings{answered ? AuthorizationStatusAuthorized : AuthorizationStatusNotDetermined});
@@ -597,12 +656,12 @@ void DesktopNotificationCenter::requestAuthorizationWithOptions(
     AuthorizationOptions, std::function<void(bool, std::optional<Error>)> completionHandler) {
   // The service asks the user nothing: whatever it shows, it shows.
   service_->post([service = service_.get(), completionHandler = std::move(completionHandler)]() mutable {
-    service->askServer([completionHandler = std::move(completionHandler)](bool answered, const GError* error) {
+    service->askServer([completionHandler = std::move(completionHandler)](bool answered, std::optional<Error> error) {
       if (!completionHandler) return;
       if (answered) {
         completionHandler(true, std::nullopt);
       } else {
-        completionHandler(false, errorFrom(error));
+        completionHandler(false, error ? std::move(error) : Error{0, "no answer"});
       }
     });
   });

@@ -11,13 +11,16 @@ namespace user_notifications {
 
 // The center of a Linux desktop: the freedesktop notification service
 // (org.freedesktop.Notifications) on the D-Bus session bus, spoken to
-// through GDBus.
+// through sd-bus (libsystemd) on a connection of the center's own.
 //
-// One service thread runs a GLib main loop of its own; every D-Bus call is
-// made from there, in the order the calls were made, and completion
-// handlers and delegate callbacks are called from there. No call waits for
-// the server: each is asynchronous with a bounded reply time, so a server
-// that stops answering holds up nothing but its own answers.
+// One service thread, a serial dispatch queue of its own, runs the bus: it
+// waits on the connection's descriptor and on its earliest reply time, and
+// every D-Bus call is made from there, in the order the calls were made.
+// Completion handlers and delegate callbacks are called from there. No call
+// waits for the server: each is asynchronous with a bounded reply time, so
+// a server that stops answering holds up nothing but its own answers. Work
+// handed to the center while the thread is busy is taken in one go, with
+// one wake-up.
 //
 // What the server is given for a request:
 // - title → summary, never markup;
@@ -51,8 +54,10 @@ namespace user_notifications {
 // The service always shows a notification, whatever the application's
 // state, so `willPresentNotification` is never called.
 //
-// When the bus goes away the process lives on: posts fail until a bus can
-// be reached again.
+// The session bus is the one sd-bus finds: DBUS_SESSION_BUS_ADDRESS, else
+// $XDG_RUNTIME_DIR/bus; none is started on demand. When the bus goes away
+// the process lives on: posts fail until a bus can be reached again, and
+// the next post connects afresh.
 class DesktopNotificationCenter final : public NotificationCenter {
  public:
   struct Options {

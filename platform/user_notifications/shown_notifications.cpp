@@ -1,6 +1,21 @@
 #include "platform/user_notifications/shown_notifications.hpp"
 
 namespace user_notifications {
+namespace {
+
+std::size_t combined(std::size_t seed, std::size_t value) {
+  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+}  // namespace
+
+std::size_t ShownNotifications::KeyHash::operator()(const Key& key) const noexcept {
+  return combined(std::hash<std::string>{}(key.server), key.id);
+}
+
+std::size_t ShownNotifications::IdentifierHash::operator()(const Identifier& identifier) const noexcept {
+  return combined(std::hash<std::string>{}(identifier.first), std::hash<std::string>{}(identifier.second));
+}
 
 ShownNotifications::ShownNotifications(std::size_t capacity) : capacity_(capacity > 0 ? capacity : 1) {}
 

@@ -3,11 +3,13 @@
 #include "platform/user_notifications/notification_types.hpp"
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace user_notifications {
@@ -19,7 +21,8 @@ namespace user_notifications {
 //
 // The table is bounded: some servers never say that a notification has
 // expired, so beyond `capacity` entries the oldest is forgotten. Lookups by
-// id and by request identifier cost the same however many are shown.
+// id and by request identifier are hashed: they cost the same however many
+// are shown.
 class ShownNotifications {
  public:
   struct Key {
@@ -54,14 +57,22 @@ class ShownNotifications {
     Key key;
     NotificationRequest request;
   };
-  using Order = std::list<Entry>;  // oldest first
+  using Order = std::list<Entry>;                          // oldest first
+  using Identifier = std::pair<std::string, std::string>;  // server, request identifier
+
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept;
+  };
+  struct IdentifierHash {
+    std::size_t operator()(const Identifier& identifier) const noexcept;
+  };
 
   void erase(Order::iterator entry);
 
   std::size_t capacity_;
   Order order_;
-  std::map<Key, Order::iterator> byKey_;
-  std::map<std::pair<std::string, std::string>, Order::iterator> byIdentifier_;  // server, request identifier
+  std::unordered_map<Key, Order::iterator, KeyHash> byKey_;
+  std::unordered_map<Identifier, Order::iterator, IdentifierHash> byIdentifier_;
 };
 
 }  // namespace user_notifications

@@ -622,6 +622,39 @@ TEST(DesktopCenterWithoutItsBus, LivesOnAndFailsPostsWhenTheBusGoesAway) {
   EXPECT_EQ(status(center), AuthorizationStatusNotDetermined);
 }
 
+// A session that comes back (here at a new address, as after a new login)
+// is connected to on the next post, and clicks are heard on it.
+TEST(DesktopCenterWithoutItsBus, ConnectsAgainOnceABusCanBeReached) {
+  std::optional<DbusSession> bus(std::in_place);
+  bus->exportAddress();
+  std::optional<FakeNotificationServer> server(std::in_place, bus->address());
+  ASSERT_TRUE(server->waitReady()) << server->stderrText();
+  DesktopNotificationCenter center({.applicationName = "tovanu-test"});
+  auto delegate = std::make_shared<RecordingDelegate>();
+  center.setDelegate(delegate);
+  center.setNotificationCategories({emailCategory()});
+  const auto first = post(center, emailRequest("n-1", "T", "", "B"));
+  ASSERT_TRUE(first.has_value() && !first->has_value());
+  server.reset();
+  bus.reset();
+  const auto lost = post(center, emailRequest("n-2", "T", "", "B"));
+  ASSERT_TRUE(lost.has_value() && lost->has_value()) << "a post on the closed bus succeeded";
+
+  DbusSession next;
+  next.exportAddress();
+  FakeNotificationServer nextServer(next.address());
+  ASSERT_TRUE(nextServer.waitReady()) << nextServer.stderrText();
+  const auto error = post(center, emailRequest("n-3", "T", "", "B", {{"accountId", "a"}, {"messageId", "m"}}));
+  ASSERT_TRUE(error.has_value()) << "no completion";
+  EXPECT_FALSE(error->has_value()) << (*error)->description;
+  const auto notify = nextServer.nextNotify();
+  ASSERT_TRUE(notify);
+  ASSERT_TRUE(nextServer.invokeAction((*notify)["id"].get<std::uint32_t>(), "OPEN_ACTION"));
+  const auto responses = delegate->waitFor(1);
+  ASSERT_EQ(responses.size(), 1u);
+  EXPECT_EQ(responses[0].notification.request.identifier, "n-3");
+}
+
 // --- The process's center ---
 
 TEST(CurrentNotificationCenter, IsOneDesktopCenterForTheProcess) {
