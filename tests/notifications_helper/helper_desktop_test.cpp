@@ -230,6 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkupCase{"WithoutBodyMarkup", {"--no-body-markup"}, "Re: x<y\nif a<b and c>d then"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A bus string cannot hold U+0000, and sd-bus refuses noncharacters: mail
+// text with them is shown with U+FFFD in their place, not cut short or not
+// at all. Their neighbours stay as they are.
+TEST_F(WithServer, ShowsMailTextWithCharactersTheBusCannotCarry) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  writeToFifo(show("n1", {{"title", std::string("Bank\0 (from x)", 14)},
+                          {"subtitle", "a\uFDD0b\uFDCF\uFDF0"},
+                          {"body", "c\uFFFEd\uFFFF e\U0001FFFE f\U0010FFFF g\uFFFD\U0010FFFD"}}));
+  const auto notify = server.nextNotify();
+  ASSERT_TRUE(notify);
+  EXPECT_EQ((*notify)["summary"], "Bank\uFFFD (from x)");
+  EXPECT_EQ((*notify)["body"], "a\uFFFDb\uFDCF\uFDF0\nc\uFFFDd\uFFFD e\uFFFD f\uFFFD g\uFFFD\U0010FFFD");
+  ASSERT_TRUE(server.invokeAction((*notify)["id"].get<std::uint32_t>(), "default"));
+  EXPECT_EQ(nextLine(daemon), clicked("n1"));
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.wait(10s), 0);
+}
+
 TEST_F(WithServer, AClickAfterTheServerRestartedIsReportedOnceForTheNewNotification) {
   auto daemon = startDaemon(onSessionBus(bus.address()));
   writeToFifo(show("before") + show("before-2"));
