@@ -366,6 +366,28 @@ TEST_F(WithServer, ANotificationWrittenJustBeforeShutdownReachesTheServer) {
   }
 }
 
+// The client has stopped reading the daemon's output (without closing it)
+// while a click event is being written: SHUTDOWN must still end the daemon.
+TEST_F(WithServer, ShutdownEndsTheDaemonWhoseOutputReaderHasStoppedReading) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  const std::size_t capacity = daemon.stdoutPipeCapacity();
+  ASSERT_GT(capacity, 0u);
+  writeToFifo(show("n1", {{"messageId", std::string(2 * capacity, 'm')}}));
+  const auto notify = server.nextNotify();
+  ASSERT_TRUE(notify);
+  ASSERT_TRUE(server.invokeAction((*notify)["id"].get<std::uint32_t>(), "default"));
+  // The event is longer than the pipe holds: once the pipe is full, its
+  // writer is blocked until the client reads again, which it never does.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (daemon.unreadStdoutBytes() < capacity && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_EQ(daemon.unreadStdoutBytes(), capacity) << "the click event was not written";
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.waitWithoutReading(10s), 0) << "SHUTDOWN waited for the stalled reader";
+  EXPECT_TRUE(fifoPathGone());
+}
+
 TEST(WithoutServer, BusWithoutANotificationServerIsNotDetermined) {
   test_support::DbusSession bus;
   auto check = ChildProcess::start(helperPath(), {"h", "--check"}, onSessionBus(bus.address()));
