@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 namespace notifications_helper {
 
@@ -42,6 +43,15 @@ std::optional<JSONValue> presentValue(const JSONValue& object, const char* key) 
 }  // namespace
 
 void endProcess(int status) {
+  // Every line goes out under the stream's lock and is flushed before the
+  // lock is let go, so while nobody holds it nothing is left to write. A
+  // writer that holds it may be blocked for good on a reader that no longer
+  // reads; its line is waited for a while, then left unfinished.
+  const auto deadline = std::chrono::steady_clock::now() + kOutputGrace;
+  while (ftrylockfile(stdout) != 0) {
+    if (std::chrono::steady_clock::now() >= deadline) std::_Exit(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   std::fflush(stdout);
   std::_Exit(status);
 }

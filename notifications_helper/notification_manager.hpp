@@ -113,9 +113,15 @@ class NotificationManager : public user_notifications::NotificationCenterDelegat
   std::shared_ptr<Posts> posts_ = std::make_shared<Posts>();
 };
 
+// How long the end of the process waits for a line that another thread is
+// writing to standard output.
+inline constexpr std::chrono::milliseconds kOutputGrace{1000};
+
 // Ends the process with `status` at once. The queues' threads run until the
 // very end, so the process leaves without running static destructors under
-// them; standard output is flushed first.
+// them. A line that another thread is writing to standard output is given
+// `kOutputGrace` to go out whole; a reader that has stopped reading does
+// not keep the process from ending.
 [[noreturn]] void endProcess(int status);
 
 }  // namespace notifications_helper

@@ -1,6 +1,7 @@
 #include "platform/user_notifications/desktop_notification_center.hpp"
 
 #include "platform/dispatch/queue.hpp"
+#include "platform/user_notifications/bus_string.hpp"
 #include "platform/user_notifications/markup_escape.hpp"
 #include "platform/user_notifications/shown_notifications.hpp"
 
@@ -340,13 +341,14 @@ class DesktopNotificationCenter::Service {
   void notify(Waiting entry) {
     const NotificationContent& content = entry.request.content;
     const Decoration& decoration = decorationFor(entry);
-    const std::string body = bodyText(content, traits_->bodyMarkup);
+    const std::string title = busString(content.title);
+    const std::string body = busString(bodyText(content, traits_->bodyMarkup));
     const std::uint32_t replaces = shown_.idOf(owner_, entry.request.identifier).value_or(0);
     int result = 0;
     sd_bus_message* message = newCall("Notify", result);
     if (message != nullptr) {
-      result = sd_bus_message_append(message, "susss", options_.applicationName.c_str(), replaces, "",
-                                     content.title.c_str(), body.c_str());
+      result = sd_bus_message_append(message, "susss", options_.applicationName.c_str(), replaces, "", title.c_str(),
+                                     body.c_str());
       if (result >= 0) result = sd_bus_message_append_strv(message, const_cast<char**>(decoration.actionList.data()));
       if (result >= 0) result = sd_bus_message_open_container(message, SD_BUS_TYPE_ARRAY, "{sv}");
       if (result >= 0 && decoration.soundName) {

@@ -230,6 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkupCase{"WithoutBodyMarkup", {"--no-body-markup"}, "Re: x<y\nif a<b and c>d then"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A bus string cannot hold U+0000, and sd-bus refuses noncharacters: mail
+// text with them is shown with U+FFFD in their place, not cut short or not
+// at all. Their neighbours stay as they are.
+TEST_F(WithServer, ShowsMailTextWithCharactersTheBusCannotCarry) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  writeToFifo(show("n1", {{"title", std::string("Bank\0 (from x)", 14)},
+                          {"subtitle", "a\uFDD0b\uFDCF\uFDF0"},
+                          {"body", "c\uFFFEd\uFFFF e\U0001FFFE f\U0010FFFF g\uFFFD\U0010FFFD"}}));
+  const auto notify = server.nextNotify();
+  ASSERT_TRUE(notify);
+  EXPECT_EQ((*notify)["summary"], "Bank\uFFFD (from x)");
+  EXPECT_EQ((*notify)["body"], "a\uFFFDb\uFDCF\uFDF0\nc\uFFFDd\uFFFD e\uFFFD f\uFFFD g\uFFFD\U0010FFFD");
+  ASSERT_TRUE(server.invokeAction((*notify)["id"].get<std::uint32_t>(), "default"));
+  EXPECT_EQ(nextLine(daemon), clicked("n1"));
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.wait(10s), 0);
+}
+
 TEST_F(WithServer, AClickAfterTheServerRestartedIsReportedOnceForTheNewNotification) {
   auto daemon = startDaemon(onSessionBus(bus.address()));
   writeToFifo(show("before") + show("before-2"));
@@ -346,6 +364,28 @@ TEST_F(WithServer, ANotificationWrittenJustBeforeShutdownReachesTheServer) {
     ASSERT_TRUE(notify) << "round " << round;
     EXPECT_EQ((*notify)["summary"], "t");
   }
+}
+
+// The client has stopped reading the daemon's output (without closing it)
+// while a click event is being written: SHUTDOWN must still end the daemon.
+TEST_F(WithServer, ShutdownEndsTheDaemonWhoseOutputReaderHasStoppedReading) {
+  auto daemon = startDaemon(onSessionBus(bus.address()));
+  const std::size_t capacity = daemon.stdoutPipeCapacity();
+  ASSERT_GT(capacity, 0u);
+  writeToFifo(show("n1", {{"messageId", std::string(2 * capacity, 'm')}}));
+  const auto notify = server.nextNotify();
+  ASSERT_TRUE(notify);
+  ASSERT_TRUE(server.invokeAction((*notify)["id"].get<std::uint32_t>(), "default"));
+  // The event is longer than the pipe holds: once the pipe is full, its
+  // writer is blocked until the client reads again, which it never does.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (daemon.unreadStdoutBytes() < capacity && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_EQ(daemon.unreadStdoutBytes(), capacity) << "the click event was not written";
+  writeToFifo("{\"command\":\"SHUTDOWN\"}\n");
+  EXPECT_EQ(daemon.waitWithoutReading(10s), 0) << "SHUTDOWN waited for the stalled reader";
+  EXPECT_TRUE(fifoPathGone());
 }
 
 TEST(WithoutServer, BusWithoutANotificationServerIsNotDetermined) {

@@ -41,8 +41,31 @@ bool fifoPathGone() {
   return ::lstat(kTestFifoPath, &info) != 0 && errno == ENOENT;
 }
 
+namespace {
+
+// A descriptor for writing to the FIFO at the path, once a process holds it
+// open for reading, or -1 when none does by `deadline`. The FIFO stands at
+// its path a moment before the daemon has opened it, and until then a
+// writer that does not block finds no reader.
+int openForWriting(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    const int fd = ::open(kTestFifoPath, O_WRONLY | O_NONBLOCK);
+    if (fd >= 0 || errno != ENXIO || std::chrono::steady_clock::now() >= deadline) return fd;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace
+
+bool waitForReader(std::chrono::milliseconds timeout) {
+  const int fd = openForWriting(std::chrono::steady_clock::now() + timeout);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 void writeToFifo(const std::string& bytes) {
-  const int fd = ::open(kTestFifoPath, O_WRONLY | O_NONBLOCK);
+  const int fd = openForWriting(std::chrono::steady_clock::now() + std::chrono::seconds(10));
   if (fd < 0) throw std::runtime_error("cannot open the FIFO");
   // Large writes may meet a full pipe: wait for room rather than fail.
   ::fcntl(fd, F_SETFL, 0);
@@ -62,7 +85,9 @@ void writeToFifo(const std::string& bytes) {
 test_support::ChildProcess startDaemon(const test_support::ChildProcess::Options& options) {
   ::unlink(kTestFifoPath);
   auto daemon = test_support::ChildProcess::start(helperPath(), {"tovanu-notifications-helper", "--daemon"}, options);
-  if (!waitForFifo(std::chrono::seconds(10))) throw std::runtime_error("the daemon made no FIFO");
+  if (!waitForFifo(std::chrono::seconds(10)) || !waitForReader(std::chrono::seconds(10))) {
+    throw std::runtime_error("the daemon made no FIFO");
+  }
   return daemon;
 }
 

@@ -44,10 +44,15 @@ ino_t inodeAtFifoPath();
 // True once a FIFO other than the file with inode `old` stands at the path.
 bool waitForFifoReplacing(ino_t old, std::chrono::milliseconds timeout);
 
-// Opens the FIFO as a client does, writes `bytes` whole, and closes it.
+// True once a process holds the FIFO at the path open for reading: a daemon
+// makes its FIFO a moment before it opens it.
+bool waitForReader(std::chrono::milliseconds timeout);
+
+// Opens the FIFO as a client does, once the daemon holds it open, writes
+// `bytes` whole, and closes it.
 void writeToFifo(const std::string& bytes);
 
-// Starts `helper --daemon` and waits for its FIFO.
+// Starts `helper --daemon` and waits until it holds its FIFO open.
 test_support::ChildProcess startDaemon(const test_support::ChildProcess::Options& options);
 
 }  // namespace notifications_helper

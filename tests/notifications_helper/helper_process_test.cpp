@@ -234,6 +234,8 @@ TEST_P(DaemonParent, EndsAtTheWatchsFiringAfterItsParentHasGone) {
   char* argv[] = {name, mode, nullptr};
   int report[2];
   ASSERT_EQ(::pipe(report), 0);
+  // The daemon cannot start its watch before it exists.
+  const auto forked = std::chrono::steady_clock::now();
   const pid_t parent = ::fork();
   ASSERT_GE(parent, 0);
   if (parent == 0) {
@@ -252,9 +254,10 @@ TEST_P(DaemonParent, EndsAtTheWatchsFiringAfterItsParentHasGone) {
   pid_t helper = 0;
   ASSERT_EQ(::read(report[0], &helper, sizeof helper), static_cast<ssize_t>(sizeof helper));
   ::close(report[0]);
-  ASSERT_TRUE(waitForFifo(10s));
-  // The watch was set up right after the FIFO was made.
-  const auto watchStart = std::chrono::steady_clock::now();
+  // The watch is set up right after the FIFO has been opened. A FIFO put at
+  // the path before that would be the one the daemon opens.
+  ASSERT_TRUE(waitForFifo(10s) && waitForReader(10s));
+  const auto opened = std::chrono::steady_clock::now();
   ino_t replacement = 0;
   if (GetParam().fifoReplaced) {
     ASSERT_EQ(::unlink(kTestFifoPath), 0);
@@ -269,11 +272,11 @@ TEST_P(DaemonParent, EndsAtTheWatchsFiringAfterItsParentHasGone) {
   while (::waitpid(helper, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(5ms);
   }
-  const auto ended = std::chrono::steady_clock::now() - watchStart;
+  const auto ended = std::chrono::steady_clock::now();
   ASSERT_TRUE(WIFEXITED(status)) << "the daemon did not end after its parent";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_GE(ended, 1900ms) << "the watch fired before its first 2 s";
-  EXPECT_LT(ended, 3500ms) << "the watch missed its first firing";
+  EXPECT_GE(ended - forked, 2000ms) << "the watch fired before its first 2 s";
+  EXPECT_LT(ended - opened, 3500ms) << "the watch missed its first firing";
   if (GetParam().fifoReplaced) {
     EXPECT_EQ(inodeAtFifoPath(), replacement);
   } else {

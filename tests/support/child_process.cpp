@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,24 @@ extern char** environ;
 
 namespace test_support {
 namespace {
+
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
+// ThreadSanitizer's runtime in the child holds a signal back until the
+// thread it came to calls into the runtime again, and a thread waiting for
+// work may never do so. Under it, a signal sent is sent again at this pace
+// until the child ends; elsewhere it is sent once.
+constexpr std::chrono::milliseconds kSignalResend{250};
 
 std::vector<std::string> childEnvironment(const ChildProcess::Options& options) {
   std::map<std::string, std::string> variables;
@@ -174,7 +193,24 @@ std::optional<std::string> ChildProcess::readStdoutLine(std::chrono::millisecond
   }
 }
 
-std::optional<int> ChildProcess::wait(std::chrono::milliseconds timeout) {
+std::optional<int> ChildProcess::wait(std::chrono::milliseconds timeout) { return waitReading(timeout, true); }
+
+std::optional<int> ChildProcess::waitWithoutReading(std::chrono::milliseconds timeout) {
+  return waitReading(timeout, false);
+}
+
+std::size_t ChildProcess::unreadStdoutBytes() const {
+  int unread = 0;
+  if (outFd_ < 0 || ::ioctl(outFd_, FIONREAD, &unread) != 0) return 0;
+  return static_cast<std::size_t>(unread);
+}
+
+std::size_t ChildProcess::stdoutPipeCapacity() const {
+  const int capacity = outFd_ >= 0 ? ::fcntl(outFd_, F_GETPIPE_SZ) : -1;
+  return capacity > 0 ? static_cast<std::size_t>(capacity) : 0;
+}
+
+std::optional<int> ChildProcess::waitReading(std::chrono::milliseconds timeout, bool reading) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!status_) {
     int raw = 0;
@@ -183,8 +219,10 @@ std::optional<int> ChildProcess::wait(std::chrono::milliseconds timeout) {
       status_ = decodeStatus(raw);
       break;
     }
-    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-    if (outFd_ >= 0 || errFd_ >= 0) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return std::nullopt;
+    if (kThreadSanitizer && sentSignal_ != 0 && now - signalSentAt_ >= kSignalResend) signal(sentSignal_);
+    if (reading && (outFd_ >= 0 || errFd_ >= 0)) {
       pump(std::chrono::milliseconds(10));
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -208,7 +246,10 @@ ChildProcess::Finished ChildProcess::run(const std::string& path, std::vector<st
 }
 
 void ChildProcess::signal(int signalNumber) const {
-  if (pid_ > 0 && !status_) ::kill(pid_, signalNumber);
+  if (pid_ <= 0 || status_) return;
+  ::kill(pid_, signalNumber);
+  sentSignal_ = signalNumber;
+  signalSentAt_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace test_support

@@ -66,6 +66,17 @@ class ChildProcess {
   // when it is still running.
   std::optional<int> wait(std::chrono::milliseconds timeout);
 
+  // Waits as `wait` does, but reads nothing meanwhile, as a reader that has
+  // stopped reading does; the output is read once the child has ended.
+  std::optional<int> waitWithoutReading(std::chrono::milliseconds timeout);
+
+  // How many bytes the child's standard output pipe holds unread, and how
+  // many it can hold: a child that writes more blocks until they are read.
+  std::size_t unreadStdoutBytes() const;
+  std::size_t stdoutPipeCapacity() const;
+
+  // Sends `signalNumber` to the child (under ThreadSanitizer, again while
+  // `wait` waits for the child to end).
   void signal(int signalNumber) const;
 
   // All output read so far (complete once `wait` has seen the end).
@@ -76,6 +87,7 @@ class ChildProcess {
   ChildProcess() = default;
   // Reads what the pipes hold, waiting at most `timeout` for something.
   void pump(std::chrono::milliseconds timeout);
+  std::optional<int> waitReading(std::chrono::milliseconds timeout, bool reading);
 
   pid_t pid_ = -1;
   int in_ = -1;
@@ -85,6 +97,9 @@ class ChildProcess {
   std::string err_;
   std::size_t outConsumed_ = 0;
   std::optional<int> status_;
+  // The last signal sent, and when.
+  mutable int sentSignal_ = 0;
+  mutable std::chrono::steady_clock::time_point signalSentAt_;
 };
 
 }  // namespace test_support
