@@ -2,9 +2,16 @@
 // server (the test notification server on a private D-Bus session, which
 // never closes what it shows):
 // - CPU time of the running daemon per SHOW_NOTIFICATION, and of one
-//   `notify-send` process per notification, and their ratio: the daemon's
-//   for lines written in batches of 50, as a busy client writes them, and
-//   for lines written one at a time, each waited for at the server;
+//   `notify-send` process per notification, and their ratio, three ways:
+//   - batched: lines written 50 at a time, as a busy client writes them;
+//   - one at a time, back to back: each line written as soon as the
+//     previous one's Notify reached the server (its reply may still be on
+//     its way to the daemon, so the daemon may hear that reply and the next
+//     line in one wake-up);
+//   - lone: one at a time with a pause after each Notify reached the
+//     server, so that the daemon has heard the reply and gone idle before
+//     the next line comes, as it does for a client that gets one mail at a
+//     time; with where that CPU went, thread by thread;
 // - latency from the FIFO write to the Notify call arriving at the server
 //   (median and 99th percentile), one notification at a time;
 // - the daemon's resident memory after 1,000 and after 10,000
@@ -12,6 +19,11 @@
 //   ids, which leave no entry in the manager's table of pending
 //   notifications (kept until clicked, for the life of the process), so
 //   that what remains is the desktop center's own, bounded, state.
+//
+// Arguments, all optional: the number of batched notifications (10,000),
+// of one-at-a-time rounds (2,000; half as many lone ones), of notify-send
+// runs (300), and the daemon to measure (the one built with this
+// benchmark), so that two builds can be measured by the same harness.
 #include "tests/support/child_process.hpp"
 #include "tests/support/dbus_session.hpp"
 #include "tests/support/fake_notification_server.hpp"
@@ -26,6 +38,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +50,10 @@ using test_support::ChildProcess;
 
 constexpr char kFifo[] = "/tmp/tovanu-for-gmail-helper.pipe";
 
+// After a lone notification's Notify reached the server: long enough for the
+// reply to reach the daemon and for every thread of it to go idle again.
+constexpr auto kLonePause = 2ms;
+
 long residentKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -46,19 +63,32 @@ long residentKiB(pid_t pid) {
   return -1;
 }
 
-// CPU time of every thread of `pid` so far, in nanoseconds.
-double cpuNanoseconds(pid_t pid) {
+// CPU time of each thread of `pid` so far, in nanoseconds, by thread name
+// (the main thread has the program's name; the queues' threads the last
+// part of their labels).
+std::map<std::string, double> cpuNanosecondsByThread(pid_t pid) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  double total = 0;
+  std::map<std::string, double> threads;
   DIR* folder = ::opendir(tasks.c_str());
-  if (folder == nullptr) return -1;
+  if (folder == nullptr) return threads;
   while (const dirent* entry = ::readdir(folder)) {
     if (entry->d_name[0] == '.') continue;
-    std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+    const std::string task = tasks + "/" + entry->d_name;
+    std::ifstream comm(task + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    if (std::string(entry->d_name) == std::to_string(pid)) name = "main";
+    std::ifstream schedstat(task + "/schedstat");
     double onCpu = 0;
-    if (schedstat >> onCpu) total += onCpu;
+    if (schedstat >> onCpu) threads[name] += onCpu;
   }
   ::closedir(folder);
+  return threads;
+}
+
+double cpuNanoseconds(pid_t pid) {
+  double total = 0;
+  for (const auto& [name, nanoseconds] : cpuNanosecondsByThread(pid)) total += nanoseconds;
   return total;
 }
 
@@ -99,6 +129,8 @@ int main(int argc, char** argv) {
   const int notifications = argc > 1 ? std::stoi(argv[1]) : 10'000;
   const int latencyRounds = argc > 2 ? std::stoi(argv[2]) : 2'000;
   const int notifySends = argc > 3 ? std::stoi(argv[3]) : 300;
+  const std::string helper = argc > 4 ? argv[4] : TOVANU_HELPER_PATH;
+  const int loneRounds = std::max(1, latencyRounds / 2);
 
   test_support::DbusSession bus;
   test_support::FakeNotificationServer server(bus.address());
@@ -124,7 +156,7 @@ int main(int argc, char** argv) {
   };
   const auto startDaemon = [&] {
     ::unlink(kFifo);
-    auto process = ChildProcess::start(TOVANU_HELPER_PATH, {"tovanu-notifications-helper", "--daemon"}, options);
+    auto process = ChildProcess::start(helper, {"tovanu-notifications-helper", "--daemon"}, options);
     struct stat info {};
     for (int i = 0; i < 2000 && ::stat(kFifo, &info) != 0; ++i) std::this_thread::sleep_for(5ms);
     const int fifo = ::open(kFifo, O_WRONLY);
@@ -169,10 +201,10 @@ int main(int argc, char** argv) {
   auto& daemon = measured.process;
   const double daemonBefore = cpuNanoseconds(daemon.pid());
   const auto residentWithIds = showMany(measured, true);
-  const double daemonPerNotification = (cpuNanoseconds(daemon.pid()) - daemonBefore) / notifications;
+  const double daemonBatched = (cpuNanoseconds(daemon.pid()) - daemonBefore) / notifications;
 
-  // Latency, one notification at a time.
-  const double oneAtATimeBefore = cpuNanoseconds(daemon.pid());
+  // One at a time, back to back; the latency.
+  const double backToBackBefore = cpuNanoseconds(daemon.pid());
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(latencyRounds));
   for (int i = 0; i < latencyRounds; ++i) {
@@ -186,7 +218,26 @@ int main(int argc, char** argv) {
     micros.push_back(static_cast<double>((*notify)["at_us"].get<long long>() - start));
   }
   std::this_thread::sleep_for(200ms);  // the last reply is heard
-  const double daemonOneAtATime = (cpuNanoseconds(daemon.pid()) - oneAtATimeBefore) / latencyRounds;
+  const double daemonBackToBack = (cpuNanoseconds(daemon.pid()) - backToBackBefore) / latencyRounds;
+
+  // Lone: each reply heard before the next line.
+  const auto loneBefore = cpuNanosecondsByThread(daemon.pid());
+  for (int i = 0; i < loneRounds; ++i) {
+    writeAll(fifo, showLine(sent++));
+    waitForNotifies(1);
+    std::this_thread::sleep_for(kLonePause);
+  }
+  const auto loneAfter = cpuNanosecondsByThread(daemon.pid());
+  double daemonLone = 0;
+  std::string loneThreads;
+  for (const auto& [name, nanoseconds] : loneAfter) {
+    const auto before = loneBefore.find(name);
+    const double perNotification = (nanoseconds - (before != loneBefore.end() ? before->second : 0.0)) / loneRounds;
+    daemonLone += perNotification;
+    char part[64];
+    std::snprintf(part, sizeof part, "%s%s %.1f", loneThreads.empty() ? "" : ", ", name.c_str(), perNotification / 1e3);
+    loneThreads += part;
+  }
 
   // One notify-send per notification, against the same server.
   const double childrenBefore = childrenCpuNanoseconds();
@@ -200,15 +251,23 @@ int main(int argc, char** argv) {
     }
     waitForNotifies(1);
   }
-  const double notifySendPerNotification = (childrenCpuNanoseconds() - childrenBefore) / notifySends;
+  const double notifySend = (childrenCpuNanoseconds() - childrenBefore) / notifySends;
 
   stopDaemon(measured);
 
-  std::printf("CPU per notification: daemon %.1f us, notify-send %.1f us, ratio %.0fx (%d and %d notifications)\n",
-              daemonPerNotification / 1e3, notifySendPerNotification / 1e3,
-              notifySendPerNotification / daemonPerNotification, notifications, notifySends);
-  std::printf("  one at a time (each line waited for at the server): daemon %.1f us, ratio %.0fx\n",
-              daemonOneAtATime / 1e3, notifySendPerNotification / daemonOneAtATime);
+  std::printf("CPU per notification, notify-send (one process each, %d runs): %.1f us\n", notifySends,
+              notifySend / 1e3);
+  std::printf("  daemon, batched (%d lines written 50 at a time): %.1f us, %.0fx less than notify-send\n",
+              notifications, daemonBatched / 1e3, notifySend / daemonBatched);
+  std::printf(
+      "  daemon, one at a time back to back (%d lines, each written once the previous reached the server): "
+      "%.1f us, %.0fx less than notify-send\n",
+      latencyRounds, daemonBackToBack / 1e3, notifySend / daemonBackToBack);
+  std::printf(
+      "  daemon, lone (%d lines, each written once the previous one's reply was heard): %.1f us, %.0fx less than "
+      "notify-send\n",
+      loneRounds, daemonLone / 1e3, notifySend / daemonLone);
+  std::printf("    lone, by thread (us): %s\n", loneThreads.c_str());
   std::printf("FIFO write to Notify at the server over %d notifications: median %.1f us, p99 %.1f us\n", latencyRounds,
               at(micros, 0.5), at(micros, 0.99));
   std::printf("daemon resident memory, notifications never closed: %ld KiB after 1,000, %ld KiB after %d\n",

@@ -1,5 +1,7 @@
 #include "platform/dispatch/queue.hpp"
 
+#include <pthread.h>
+
 #include <cstdlib>
 
 namespace dispatch {
@@ -8,11 +10,21 @@ namespace {
 // Static initialisation runs on the thread that later enters `main`.
 const std::thread::id kMainThreadId = std::this_thread::get_id();
 
+// What a queue's thread is called in ps, top and debuggers: the last part of
+// its reverse-DNS label, as far as the 15 characters a thread name holds.
+std::string threadName(const std::string& label) {
+  const auto dot = label.rfind('.');
+  return label.substr(dot == std::string::npos ? 0 : dot + 1, 15);
+}
+
 }  // namespace
 
 Queue::Queue(Private, std::string label, bool ownThread) : label_(std::move(label)) {
   if (ownThread) {
-    thread_ = std::thread([loop = loop_] { loop->context.run(); });
+    thread_ = std::thread([loop = loop_, name = threadName(label_)] {
+      ::pthread_setname_np(::pthread_self(), name.c_str());
+      loop->context.run();
+    });
     runner_ = thread_.get_id();
   } else {
     runner_ = kMainThreadId;

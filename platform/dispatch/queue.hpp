@@ -15,8 +15,10 @@ namespace dispatch {
 std::size_t drainMainQueue();
 
 // A serial work queue: blocks submitted to it run one at a time, in order.
-// A queue made by `createSerial` owns one thread that runs its blocks; the
-// main queue runs its blocks on the main thread inside `runMain`.
+// A queue made by `createSerial` owns one thread that runs its blocks, named
+// after the last part of the label ("com.tovanu.app.helper.pipe" runs on
+// "pipe"); the main queue runs its blocks on the main thread inside
+// `runMain`.
 class Queue {
  public:
   static std::shared_ptr<Queue> createSerial(std::string label);

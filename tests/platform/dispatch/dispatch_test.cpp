@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -39,6 +40,28 @@ TEST(SerialQueue, RunsBlocksOneAtATimeInOrderOnItsOwnThread) {
   ASSERT_EQ(order.size(), 200u);
   for (int i = 0; i < 200; ++i) EXPECT_EQ(order[i], i);
   EXPECT_FALSE(queue->isCurrent());
+}
+
+// A queue's thread shows in ps, top and perf under the end of its label.
+TEST(SerialQueue, ThreadIsNamedAfterTheLastPartOfItsLabel) {
+  const struct {
+    const char* label;
+    const char* threadName;
+  } cases[] = {{"com.tovanu.app.helper.pipe", "pipe"},
+               {"com.tovanu.app.notifications.desktop", "desktop"},
+               {"plain", "plain"},
+               {"com.tovanu.app.averyveryverylongname", "averyveryverylo"}};
+  for (const auto& testCase : cases) {
+    auto queue = Queue::createSerial(testCase.label);
+    Semaphore named(0);
+    char name[16] = {};
+    queue->async([&] {
+      ::pthread_getname_np(::pthread_self(), name, sizeof name);
+      named.signal();
+    });
+    ASSERT_TRUE(named.wait(std::chrono::steady_clock::now() + 10s));
+    EXPECT_STREQ(name, testCase.threadName) << testCase.label;
+  }
 }
 
 TEST(MainQueue, BlocksFromOtherThreadsRunOnTheMainThreadWhenDrained) {
