@@ -2,6 +2,7 @@
 
 #include "tests/support/dbus_session.hpp"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <systemd/sd-bus.h>
 
@@ -11,24 +12,10 @@
 namespace user_notifications {
 namespace {
 
-std::string utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
+std::string utf8(char32_t codePoint) {
+  char bytes[6];
+  const int length = g_unichar_to_utf8(static_cast<gunichar>(codePoint), bytes);
+  return std::string(bytes, static_cast<std::size_t>(length));
 }
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
