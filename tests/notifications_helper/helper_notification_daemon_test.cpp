@@ -270,8 +270,8 @@ class WithNotificationDaemon : public ::testing::Test {
     return parseXwd(ChildProcess::run(kXwd, {"xwd", "-silent", "-id", window}, x_, 30s).out);
   }
 
-  // The bubble as drawn: two captures in a row alike, the second taken
-  // after the server has had time to draw once more.
+  // The bubble as drawn: with its buttons, and two captures in a row alike,
+  // the second taken after the server has had time to draw once more.
   std::optional<Image> drawn(const std::string& window) {
     std::optional<Image> last = capture(window);
     std::optional<Image> settled;
@@ -279,7 +279,7 @@ class WithNotificationDaemon : public ::testing::Test {
         [&] {
           std::this_thread::sleep_for(50ms);
           auto next = capture(window);
-          if (next && last && *next == *last) {
+          if (next && last && *next == *last && !buttonsOf(*next).empty()) {
             settled = std::move(next);
             return true;
           }
