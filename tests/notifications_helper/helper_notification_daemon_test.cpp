@@ -9,7 +9,6 @@
 #include "tests/notifications_helper/helper_process.hpp"
 #include "tests/support/dbus_session.hpp"
 
-#include <gio/gio.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,6 +33,7 @@ constexpr char kServerPath[] = "/usr/lib/notification-daemon/notification-daemon
 constexpr char kXdotool[] = "/usr/bin/xdotool";
 constexpr char kXwd[] = "/usr/bin/xwd";
 constexpr char kXvfb[] = "/usr/bin/Xvfb";
+constexpr char kGdbus[] = "/usr/bin/gdbus";
 
 // A window's pixels as 0xRRGGBB, read from the XWD dump of `xwd`.
 struct Image {
@@ -151,40 +151,31 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 30s) {
 class WithNotificationDaemon : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* program : {kServerPath, kXdotool, kXwd, kXvfb}) {
+    for (const char* program : {kServerPath, kXdotool, kXwd, kXvfb, kGdbus}) {
       if (::access(program, X_OK) != 0) GTEST_SKIP() << program << " is not installed";
     }
     xvfb_.emplace(
         ChildProcess::start(kXvfb, {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}));
     const auto display = xvfb_->readStdoutLine(30s);
     ASSERT_TRUE(display && !display->empty()) << "Xvfb gave no display: " << xvfb_->stderrText();
-    x_ = onSessionBus(bus_.address());
-    x_.environment.emplace_back("DISPLAY", ":" + *display);
-    server_environment_ = x_;
-    server_environment_.environment.emplace_back("GDK_BACKEND", "x11");
-    server_environment_.environment.emplace_back("NO_AT_BRIDGE", "1");
-    server_environment_.environment.emplace_back("GSETTINGS_BACKEND", "memory");
+    onDisplay_ = onSessionBus(bus_.address());
+    onDisplay_.environment.emplace_back("DISPLAY", ":" + *display);
+    serverEnvironment_ = onDisplay_;
+    serverEnvironment_.environment.emplace_back("GDK_BACKEND", "x11");
+    serverEnvironment_.environment.emplace_back("NO_AT_BRIDGE", "1");
+    serverEnvironment_.environment.emplace_back("GSETTINGS_BACKEND", "memory");
 
-    GError* error = nullptr;
-    bus_connection_ = g_dbus_connection_new_for_address_sync(
-        bus_.address().c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error);
-    ASSERT_NE(bus_connection_, nullptr) << error->message;
     startServer();
+    if (HasFatalFailure()) return;
     // Away from where bubbles appear, so that none is drawn hovered.
     ASSERT_EQ(xdotool({"mousemove", "0", "1000"}), 0);
   }
 
-  void TearDown() override {
-    ::unlink(kTestFifoPath);
-    if (bus_connection_ != nullptr) g_object_unref(bus_connection_);
-  }
+  void TearDown() override { ::unlink(kTestFifoPath); }
 
   void startServer() {
     const std::string before = serviceOwner();
-    server_.emplace(ChildProcess::start(kServerPath, {"notification-daemon"}, server_environment_));
+    server_.emplace(ChildProcess::start(kServerPath, {"notification-daemon"}, serverEnvironment_));
     ASSERT_TRUE(waitUntil([&] {
       const std::string owner = serviceOwner();
       return !owner.empty() && owner != before;
@@ -198,48 +189,67 @@ class WithNotificationDaemon : public ::testing::Test {
     ASSERT_TRUE(waitUntil([&] { return serviceOwner().empty() && bubbles().empty(); }));
   }
 
+  // Calls a method on the bus with gdbus, which takes its arguments in
+  // GVariant's text form; the test itself starts no D-Bus threads. The
+  // reply as gdbus prints it, or empty when the call failed.
+  std::optional<std::string> call(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"gdbus", "call", "--session", "--timeout", "10"});
+    auto done = ChildProcess::run(kGdbus, std::move(arguments), onDisplay_, 30s);
+    if (done.status != 0) return std::nullopt;
+    return done.out;
+  }
+
   // The unique name that owns the notification service; empty when none.
   std::string serviceOwner() {
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus_connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetNameOwner",
-        g_variant_new("(s)", "org.freedesktop.Notifications"), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 5000,
-        nullptr, nullptr);
-    if (reply == nullptr) return "";
-    const gchar* owner = nullptr;
-    g_variant_get(reply, "(&s)", &owner);
-    std::string result = owner;
-    g_variant_unref(reply);
-    return result;
+    const auto reply = call({"--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus", "--method",
+                             "org.freedesktop.DBus.GetNameOwner", "org.freedesktop.Notifications"});
+    if (!reply) return "";
+    // ('unique name',)
+    const auto open = reply->find('\'');
+    const auto close = reply->rfind('\'');
+    return open != std::string::npos && close > open ? reply->substr(open + 1, close - open - 1) : "";
   }
 
   // Shows a notification of the test's own, straight to the server.
   void notifyDirectly(const std::string& summary, const std::string& body, const std::vector<std::string>& actions) {
-    GVariantBuilder list;
-    g_variant_builder_init(&list, G_VARIANT_TYPE("as"));
-    for (const auto& action : actions) g_variant_builder_add(&list, "s", action.c_str());
-    GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus_connection_, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-        "org.freedesktop.Notifications", "Notify",
-        g_variant_new("(susssasa{sv}i)", "reference", 0u, "", summary.c_str(), body.c_str(), &list, nullptr, -1),
-        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, &error);
-    if (reply == nullptr) {
-      ADD_FAILURE() << "Notify failed: " << error->message;
-      g_error_free(error);
-      return;
-    }
-    g_variant_unref(reply);
+    std::vector<std::string> arguments = {"--dest",
+                                          "org.freedesktop.Notifications",
+                                          "--object-path",
+                                          "/org/freedesktop/Notifications",
+                                          "--method",
+                                          "org.freedesktop.Notifications.Notify",
+                                          "--",
+                                          "'reference'",
+                                          "uint32 0",
+                                          "''",
+                                          asGVariantText(summary),
+                                          asGVariantText(body)};
+    std::string list = "@as [";
+    for (const auto& action : actions) list += (list.back() == '[' ? "" : ", ") + asGVariantText(action);
+    arguments.push_back(list + "]");
+    arguments.push_back("@a{sv} {}");
+    arguments.push_back("-1");
+    EXPECT_TRUE(call(std::move(arguments))) << "Notify failed";
+  }
+
+  static std::string asGVariantText(const std::string& text) {
+    GVariant* value = g_variant_ref_sink(g_variant_new_string(text.c_str()));
+    gchar* printed = g_variant_print(value, FALSE);
+    std::string result = printed;
+    g_free(printed);
+    g_variant_unref(value);
+    return result;
   }
 
   int xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
-    return ChildProcess::run(kXdotool, std::move(arguments), x_, 30s).status.value_or(-1);
+    return ChildProcess::run(kXdotool, std::move(arguments), onDisplay_, 30s).status.value_or(-1);
   }
 
   // The bubbles on screen, by window id.
   std::vector<std::string> bubbles() {
-    const auto found =
-        ChildProcess::run(kXdotool, {"xdotool", "search", "--onlyvisible", "--name", "^Notification$"}, x_, 30s);
+    const auto found = ChildProcess::run(kXdotool, {"xdotool", "search", "--onlyvisible", "--name", "^Notification$"},
+                                         onDisplay_, 30s);
     std::vector<std::string> windows;
     std::string line;
     for (const char c : found.out) {
@@ -267,7 +277,7 @@ class WithNotificationDaemon : public ::testing::Test {
   }
 
   std::optional<Image> capture(const std::string& window) {
-    return parseXwd(ChildProcess::run(kXwd, {"xwd", "-silent", "-id", window}, x_, 30s).out);
+    return parseXwd(ChildProcess::run(kXwd, {"xwd", "-silent", "-id", window}, onDisplay_, 30s).out);
   }
 
   // The bubble as drawn: with its buttons, and two captures in a row alike,
@@ -322,10 +332,9 @@ class WithNotificationDaemon : public ::testing::Test {
 
   test_support::DbusSession bus_;
   std::optional<ChildProcess> xvfb_;
-  ChildProcess::Options x_;  // on the display and on the private bus
-  ChildProcess::Options server_environment_;
+  ChildProcess::Options onDisplay_;  // on the display and on the private bus
+  ChildProcess::Options serverEnvironment_;
   std::optional<ChildProcess> server_;
-  GDBusConnection* bus_connection_ = nullptr;
 };
 
 std::string markupEscapedByGlib(const std::string& text) {
