@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev dbus-daemon clang libclang-rt-14-dev
   dunst xvfb libnotify-bin
+  notification-daemon xdotool x11-apps
 )
 
 missing=()
