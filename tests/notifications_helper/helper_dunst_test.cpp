@@ -3,6 +3,8 @@
 // scripted dmenu that records what it is offered and picks a line.
 #include "tests/notifications_helper/helper_process.hpp"
 #include "tests/support/dbus_session.hpp"
+#include "tests/support/wait_until.hpp"
+#include "tests/support/xvfb_display.hpp"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace notifications_helper {
 namespace {
@@ -24,6 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 using test_support::ChildProcess;
+using test_support::waitUntil;
 
 // What dunst shows for `markup`: the text Pango would render.
 std::string renderedText(const std::string& markup) {
@@ -69,11 +71,8 @@ class WithDunst : public ::testing::Test {
     std::ofstream(folder_ / "dunstrc") << "[global]\n    markup = full\n    dmenu = " << dmenu.string()
                                        << " -p dunst\n[urgency_normal]\n    timeout = 0\n";
 
-    xvfb_.emplace(ChildProcess::start("/usr/bin/Xvfb", {"Xvfb", "-displayfd", "1", "-nolisten", "tcp"}));
-    const auto display = xvfb_->readStdoutLine(30s);
-    ASSERT_TRUE(display && !display->empty()) << "Xvfb gave no display: " << xvfb_->stderrText();
     environment_ = onSessionBus(bus_.address());
-    environment_.environment.emplace_back("DISPLAY", ":" + *display);
+    environment_.environment.emplace_back("DISPLAY", display_.name());
     environment_.unset = {"WAYLAND_DISPLAY"};
     dunst_.emplace(
         ChildProcess::start("/usr/bin/dunst", {"dunst", "-conf", (folder_ / "dunstrc").string()}, environment_));
@@ -102,19 +101,9 @@ class WithDunst : public ::testing::Test {
     return status == 0 ? std::atoi(text.c_str()) : -1;
   }
 
-  template <typename Condition>
-  static bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 30s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(20ms);
-    }
-    return true;
-  }
-
   std::filesystem::path folder_;
   test_support::DbusSession bus_;
-  std::optional<ChildProcess> xvfb_;
+  test_support::XvfbDisplay display_;
   ChildProcess::Options environment_;
   std::optional<ChildProcess> dunst_;
 };

@@ -8,6 +8,8 @@
 // and never says so with NotificationClosed.
 #include "tests/notifications_helper/helper_process.hpp"
 #include "tests/support/dbus_session.hpp"
+#include "tests/support/wait_until.hpp"
+#include "tests/support/xvfb_display.hpp"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 using test_support::ChildProcess;
+using test_support::waitUntil;
 
 constexpr char kServerPath[] = "/usr/lib/notification-daemon/notification-daemon";
 constexpr char kXdotool[] = "/usr/bin/xdotool";
@@ -138,28 +141,15 @@ std::vector<Point> buttonsOf(const Image& bubble) {
   return buttons;
 }
 
-template <typename Condition>
-bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 30s) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
-
 class WithNotificationDaemon : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* program : {kServerPath, kXdotool, kXwd, kXvfb, kGdbus}) {
       if (::access(program, X_OK) != 0) GTEST_SKIP() << program << " is not installed";
     }
-    xvfb_.emplace(
-        ChildProcess::start(kXvfb, {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}));
-    const auto display = xvfb_->readStdoutLine(30s);
-    ASSERT_TRUE(display && !display->empty()) << "Xvfb gave no display: " << xvfb_->stderrText();
+    display_.emplace(std::vector<std::string>{"-screen", "0", "1280x1024x24"});
     onDisplay_ = onSessionBus(bus_.address());
-    onDisplay_.environment.emplace_back("DISPLAY", ":" + *display);
+    onDisplay_.environment.emplace_back("DISPLAY", display_->name());
     serverEnvironment_ = onDisplay_;
     serverEnvironment_.environment.emplace_back("GDK_BACKEND", "x11");
     serverEnvironment_.environment.emplace_back("NO_AT_BRIDGE", "1");
@@ -331,8 +321,8 @@ class WithNotificationDaemon : public ::testing::Test {
   }
 
   test_support::DbusSession bus_;
-  std::optional<ChildProcess> xvfb_;
-  ChildProcess::Options onDisplay_;  // on the display and on the private bus
+  std::optional<test_support::XvfbDisplay> display_;  // once the programs are known to be there
+  ChildProcess::Options onDisplay_;                   // on the display and on the private bus
   ChildProcess::Options serverEnvironment_;
   std::optional<ChildProcess> server_;
 };
